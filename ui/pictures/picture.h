@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QIcon>
+#include <QImage>
+#include <optional>
+
+namespace lumenquote {
+
+// The pictures built into the program, by role.
+enum class Picture {
+  MainWindowBackground,    // 800 x 520
+  Banner,                  // 440 x 72
+  MinimizeNormal,          // 32 x 21
+  MinimizeHover,
+  MinimizePressed,
+  CloseNormal,             // 43 x 21
+  CloseHover,
+  ClosePressed,
+  NoticeWindowBackground,  // 1024 x 640
+  ProgramIcon,             // icon file, one 32 x 32 image
+};
+
+// The complete bytes of an embedded picture.
+QByteArray PictureBytes(Picture picture);
+
+enum class PictureKind { Unknown, Jpeg, Icon };
+// Recognised from the first bytes: FF D8 is a JPEG; 00 00 01 00 with a
+// non-zero image count is an icon file.
+PictureKind RecognisePicture(QByteArrayView bytes);
+
+// Decodes JPEG bytes with libjpeg to 24-bit RGB. Any libjpeg error ends the
+// decoding and gives no picture.
+std::optional<QImage> DecodeJpeg(QByteArrayView bytes);
+
+// Decodes a picture by its recognised kind (JPEG only, for now); no picture
+// when the kind is unknown or decoding fails.
+std::optional<QImage> DecodePicture(QByteArrayView bytes);
+
+// The program icon, from the embedded icon file.
+QIcon ProgramIcon();
+
+}  // namespace lumenquote
