@@ -1,0 +1,96 @@
+// A calculation run on the in-memory window against the number conversions it
+// makes, done alone on the same texts: the difference is what the run and the
+// field store add (name lookups, text copies, the write log).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/calculation.h"
+#include "engine/case_catalogue.h"
+#include "engine/number_rules.h"
+#include "tests/engine/in_memory_fields.h"
+
+namespace lumenquote {
+namespace {
+
+// P10单色 with 40mm, a 5 m by 3 m screen.
+constexpr std::int32_t kType = 0;
+constexpr std::int32_t kFrame = 0;
+struct Inputs {
+  std::string length = "5", height = "3", module_price = "95", supply_price = "80",
+              card_price = "600", frame_price = "12", quote = "2500";
+};
+
+void BM_CalculationRun(benchmark::State& state) {
+  const Inputs in;
+  InMemoryFields fields;
+  fields.Select("组合框1", kType);
+  fields.Select("组合框2", kFrame);
+  fields.SetText("长", in.length);
+  fields.SetText("高", in.height);
+  fields.SetText("板单价", in.module_price);
+  fields.SetText("电源单价", in.supply_price);
+  fields.SetText("控制卡", in.card_price);
+  fields.SetText("边框单价", in.frame_price);
+  fields.SetText("报价", in.quote);
+  for (auto _ : state) {
+    fields.ClearLog();
+    Calculate(fields);
+    benchmark::DoNotOptimize(fields.write_count());
+  }
+}
+BENCHMARK(BM_CalculationRun);
+
+// The text of a result and the number it reads back as, as a run makes them.
+template <typename Number>
+double Shown(Number value) {
+  const std::string text = FormatNumber(value);
+  return ParseNumber(text);
+}
+template <typename Number>
+void ShownOnly(Number value) {
+  benchmark::DoNotOptimize(FormatNumber(value));
+}
+
+// The same ParseNumber, FormatNumber, TruncToInt and RoundHalfAway calls as
+// one run, in the same order, with no window at all.
+void BM_ConversionsAlone(benchmark::State& state) {
+  const Inputs in;
+  const CaseConstants c = *FindCase(kType, kFrame);
+  for (auto _ : state) {
+    const std::int32_t across_count = TruncToInt(ParseNumber(in.length) / c.module_width_m);
+    const double across = Shown(across_count);
+    const std::int32_t down_count = TruncToInt(ParseNumber(in.height) / c.module_height_m);
+    const double down = Shown(down_count);
+    const double modules = Shown(across * down);
+    const double length_extent = static_cast<double>(across_count) * c.module_width_m;
+    const double height_extent = static_cast<double>(down_count) * c.module_height_m;
+    const double top_frame = Shown(length_extent);
+    const double side_frame = Shown(height_extent);
+    ShownOnly(across + keel_extra_count);
+    ShownOnly((down * c.module_height_m) + keel_extra_length_m);
+    ShownOnly(modules * magnets_per_module);
+    const double supplies = Shown(RoundHalfAway((across * down) / c.modules_per_power_supply));
+    const double overall_length = Shown(length_extent + c.frame_allowance_m);
+    const double overall_height = Shown(height_extent + c.frame_allowance_m);
+    const double area = Shown(overall_length * overall_height);
+    const double frame_price = ParseNumber(in.frame_price);
+    const double module_cost = ParseNumber(in.module_price) * modules;
+    const double supply_cost = ParseNumber(in.supply_price) * supplies;
+    const double card_cost = ParseNumber(in.card_price);
+    const double cost = Shown((((module_cost + supply_cost) + card_cost) +
+                               (top_frame * frame_price) * top_bottom_frame_pieces) +
+                              (side_frame * frame_price) * left_right_frame_pieces);
+    const double total = Shown(ParseNumber(in.quote) * area);
+    ShownOnly(total - cost);
+  }
+}
+BENCHMARK(BM_ConversionsAlone);
+
+}  // namespace
+}  // namespace lumenquote
+
+BENCHMARK_MAIN();
