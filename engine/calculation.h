@@ -13,9 +13,13 @@ inline constexpr std::string_view kNoteText =
     "\xbc\xc6\xcb\xe3\xa3\xac\xbd\xf6\xb9\xa9\xb2\xce\xbf\xbc\xa3\xac\xca\xb5\xbc\xca\xb9\xa4"
     "\xb3\xcc\xd6\xd0\xbf\xc9\xd7\xc3\xc7\xe9\xd4\xf6\xbc\xf5";
 
-// One calculation run: reads the two list selections, picks the case, and
-// writes the fifteen results and the note through `fields`. Finds it no case,
-// it reads no field and writes nothing.
+// One calculation run: reads the selections of 组合框1 and 组合框2, picks
+// their case, then writes the fifteen results (板长 ... 利润) in a fixed order
+// and last the note into 提示, all through `fields`. A result that a later
+// one needs enters it as the number its written text reads as, so the run
+// works with the displayed values (13 significant digits) and text typed into
+// an output field never counts. With no case for the selections (such as -1,
+// nothing selected) it reads no field and writes nothing, not even the note.
 void Calculate(WindowFields& fields);
 
 }  // namespace lumenquote
