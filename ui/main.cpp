@@ -1,1 +1,13 @@
-int main() { return 0; }
+#include <QApplication>
+
+#include "ui/main_window_layout.h"
+#include "ui/window/run_program.h"
+
+// The program takes no arguments: Qt gets only the program's name, so that
+// nothing on the command line changes what it does.
+int main(int, char* argv[]) {
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  QApplication app(qtArgc, qtArgv);
+  return lumenquote::RunProgram(app, lumenquote::MainWindowLayout());
+}

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <cstddef>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
+#include "ui/pictures/window_background.h"
 #include "ui/window/window_layout.h"
 
 namespace lumenquote {
@@ -13,6 +18,8 @@ namespace lumenquote {
 class Window : public QWidget {
   Q_OBJECT
  public:
+  ~Window() override;
+
   const WindowLayout& layout() const { return layout_; }
 
   // The control of this window with the given layout name, or nullptr.
@@ -24,14 +31,41 @@ class Window : public QWidget {
 
   bool closePending() const { return closePending_; }
 
+  // The control that `widget` is or lies in (nullptr for the window itself
+  // and for widgets of other windows), and that control's record.
+  QWidget* controlOf(const QWidget* widget) const;
+  const ControlRecord* recordOf(const QWidget* widget) const;
+  // The control widgets, in layout order (a slot is empty until created).
+  const std::vector<QPointer<QWidget>>& controls() const { return controls_; }
+
+ signals:
+  // The window has left the program's open windows (closed or destroyed).
+  void closed();
+
  protected:
-  explicit Window(const WindowLayout& layout);
+  explicit Window(const WindowLayout& layout, QWidget* owner = nullptr);
   friend class WindowLayer;
+
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Qt asks here when the focus must move on (a focused control hidden or
+  // disabled, or a Tab that reached a control): the layer's Tab order answers.
+  bool focusNextPrevChild(bool next) override;
 
   // (the rest is the window layer's own)
  private:
+  void restoreFocus();
+
   const WindowLayout& layout_;
   bool closePending_ = false;
+  std::vector<QPointer<QWidget>> controls_;  // layout order
+  std::unordered_map<const QWidget*, std::size_t> recordIndex_;
+  // The control that had the focus when the window was last deactivated (or
+  // that the created handler chose).
+  QPointer<QWidget> lastFocus_;
+  // Decoded on the first paint, kept until destroyed; retried while decoding fails.
+  WindowBackground background_;
 };
 
 // Builds the window from its layout and shows it, or brings it forward when a

@@ -1,0 +1,57 @@
+#include "ui/window/run_program.h"
+
+#include <QFont>
+#include <QMessageBox>
+#include <cfenv>
+
+#include "ui/pictures/picture.h"
+#include "ui/window/window.h"
+#include "ui/window/window_registry.h"
+
+namespace lumenquote {
+namespace {
+
+// The default GUI font is 宋体 at 12 pixels, served on Linux by this face.
+void SetUpFonts(QApplication& app) {
+  QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL SungtiL GB"));
+  QFont font(QStringLiteral("宋体"));
+  font.setPixelSize(12);
+  app.setFont(font);
+}
+
+void SetUpIdentity(QApplication& app) {
+  app.setApplicationName(QStringLiteral("Lumenquote"));
+  app.setOrganizationName(QStringLiteral("Varonske"));
+  app.setApplicationVersion(QStringLiteral(LUMENQUOTE_VERSION));
+  app.setWindowIcon(ProgramIcon());
+}
+
+}  // namespace
+
+void ShowStartupError(const QString& message) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"),
+                  QStringLiteral("运行时出错!\n\n错误信息：") + message + QStringLiteral("\n"),
+                  QMessageBox::Ok);
+  box.exec();
+}
+
+int RunProgram(QApplication& app, const WindowLayout& startWindow) {
+  // Round to nearest, every exception masked; nothing changes it later, and
+  // the calculation relies on it (infinities and NaN instead of traps).
+  std::fesetenv(FE_DFL_ENV);
+  SetUpFonts(app);
+  SetUpIdentity(app);
+  // The program ends when its last window goes (the registry of open
+  // windows), not when Qt thinks the last window closed.
+  app.setQuitOnLastWindowClosed(false);
+
+  // The layouts are built in code, so there is no layout data that could
+  // fail to be read at this point.
+  if (!LoadWindow(startWindow)) {
+    ShowStartupError(QStringLiteral("载入启动窗口失败"));
+    return -1;
+  }
+  return RunMessageLoop();
+}
+
+}  // namespace lumenquote
