@@ -10,12 +10,12 @@ namespace lumenquote {
 
 // The pictures built into the program, by role.
 enum class Picture {
-  MainWindowBackground,    // 800 x 520
-  Banner,                  // 440 x 72
-  MinimizeNormal,          // 32 x 21
+  MainWindowBackground,  // 800 x 520
+  Banner,                // 440 x 72
+  MinimizeNormal,        // 32 x 21
   MinimizeHover,
   MinimizePressed,
-  CloseNormal,             // 43 x 21
+  CloseNormal,  // 43 x 21
   CloseHover,
   ClosePressed,
   NoticeWindowBackground,  // 1024 x 640
@@ -34,11 +34,16 @@ PictureKind RecognisePicture(QByteArrayView bytes);
 // decoding and gives no picture.
 std::optional<QImage> DecodeJpeg(QByteArrayView bytes);
 
-// Decodes a picture by its recognised kind (JPEG only, for now); no picture
-// when the kind is unknown or decoding fails.
+// Decodes a picture by its recognised kind: a JPEG to RGB888, an icon file's
+// first image to ARGB32. No picture when the kind is unknown or decoding
+// fails.
 std::optional<QImage> DecodePicture(QByteArrayView bytes);
+// The same for an embedded picture; an empty slot gives no picture.
+std::optional<QImage> DecodePicture(std::optional<Picture> picture);
 
-// The program icon, from the embedded icon file.
+// The program icon, from the embedded icon file: its one 32 x 32 image,
+// which the platform shrinks where a small icon shows. Null if the embedded
+// file cannot be decoded.
 QIcon ProgramIcon();
 
 }  // namespace lumenquote
