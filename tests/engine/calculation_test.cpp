@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,7 +19,7 @@ using Write = InMemoryFields::Write;
 using Kind = InMemoryFields::Kind;
 using Texts = std::vector<std::pair<std::string_view, std::string_view>>;
 
-// Two complete runs, with the same inputs in every field not listed.
+// Two complete runs: the case and the input texts.
 struct Example {
   const char* name;
   std::int32_t type, frame;
