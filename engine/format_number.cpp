@@ -1,9 +1,8 @@
 // FormatNumber: the texts written for a 32-bit integer and for a double.
 //
-// std::to_chars gives the exact value's first 17 significant digits, rounded
-// to nearest with ties to even. The rule wants ties rounded up; the two differ
-// only on an exact tie, which IsTieAt17Digits recognises from the bits alone,
-// and then the digits are worked out exactly in 64-bit integers.
+// A double's text takes two roundings of its exact value, half up: to 17
+// significant digits and then those to 13. std::to_chars does the first
+// exactly, and the second is a carry over 13 ASCII digits.
 
 #include <algorithm>
 #include <array>
@@ -31,63 +30,18 @@ struct Digits {
   int exponent;
 };
 
-constexpr std::uint64_t PowerOf(std::uint64_t base, int exponent) {
-  std::uint64_t power = 1;
-  while (exponent-- > 0) power *= base;
-  return power;
-}
-
-constexpr std::uint64_t kTen17 = PowerOf(10, 17);
-constexpr std::uint64_t kTen18 = PowerOf(10, 18);
-
-// Whether the exact decimal value of `magnitude` (> 0, finite) lies exactly
-// halfway between two 17-digit decimals, that is has exactly 18 significant
-// digits, the last a 5. Writing the double as M x 2^-k with M odd, its exact
-// value is M x 5^k / 10^k: a tie needs 10^17 <= M x 5^k < 10^18, which with
-// M < 2^53 leaves only 2 <= k <= 25. On a tie, *scaled gets M x 5^k and
-// *power k.
-bool IsTieAt17Digits(double magnitude, std::uint64_t* scaled, int* power) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
-  const int biased_exponent = static_cast<int>(bits >> 52);
-  if (biased_exponent == 0) return false;  // subnormal: k is far beyond 25
-  std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  int binary_exponent = biased_exponent - 1075;
-  const int zeros = std::countr_zero(m);
-  m >>= zeros;
-  binary_exponent += zeros;
-  const int k = -binary_exponent;
-  if (k < 2 || k > 25) return false;
-  const std::uint64_t five_k = PowerOf(5, k);
-  if (m > kTen18 / five_k) return false;
-  const std::uint64_t product = m * five_k;
-  if (product < kTen17 || product >= kTen18) return false;
-  *scaled = product;
-  *power = k;
-  return true;
-}
-
-// The digits of the exact value of `magnitude` (> 0, finite), rounded half up
-// to 17 significant digits.
+// The exact value's digits rounded to 17 significant digits, for a finite
+// `magnitude` above zero. std::to_chars rounds an exact tie to even where the
+// rule rounds it up, but that never changes what is shown: the two differ only
+// when the 17th digit is even and to_chars keeps it, and then no carry reaches
+// the 14th digit, the only one that the second rounding looks at.
 Digits FirstRounding(double magnitude) {
-  Digits result;
-  std::uint64_t scaled = 0;
-  int power = 0;
-  if (IsTieAt17Digits(magnitude, &scaled, &power)) {
-    // 18 digits ending in 5: round the 5 up, which can carry into a 18th digit.
-    std::uint64_t rounded = scaled / 10 + 1;
-    result.exponent = 17 - power;
-    if (rounded == kTen17) {
-      rounded /= 10;
-      ++result.exponent;
-    }
-    std::to_chars(result.digit.data(), result.digit.data() + kFirstDigits, rounded);
-    return result;
-  }
-  // "d.dddddddddddddddde+XXX"
+  // "d.dddddddddddddddde+XX", two or three exponent digits.
   std::array<char, 32> text;
   const char* end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
                                   std::chars_format::scientific, kFirstDigits - 1)
                         .ptr;
+  Digits result;
   result.digit[0] = text[0];
   std::copy_n(text.data() + 2, kFirstDigits - 1, result.digit.data() + 1);
   const char* exponent = text.data() + kFirstDigits + 2;  // after the 'e'
