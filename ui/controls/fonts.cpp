@@ -1,0 +1,40 @@
+#include "ui/controls/fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+namespace lumenquote {
+
+namespace {
+
+const QString kSongFamily = QStringLiteral("宋体");
+
+QFont Pinned(QFont font) {
+  font.setResolveMask(QFont::AllPropertiesResolved);
+  return font;
+}
+
+// 宋体 is served either by a font of that name or by a substitution the
+// program sets at start-up.
+bool SongAvailable() {
+  return QFontDatabase::hasFamily(kSongFamily) || !QFont::substitutes(kSongFamily).isEmpty();
+}
+
+}  // namespace
+
+QFont DefaultGuiFont() { return Pinned(QApplication::font()); }
+
+QFont ControlFont(const FontSpec& spec) {
+  if (spec.face != FontFace::Song || spec.pixelHeight <= 0 || !SongAvailable()) {
+    return DefaultGuiFont();
+  }
+  QFont font(kSongFamily);
+  font.setPixelSize(spec.pixelHeight);
+  font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  return Pinned(font);
+}
+
+}  // namespace lumenquote
