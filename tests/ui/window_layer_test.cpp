@@ -1,0 +1,397 @@
+// The window layer: building a window from its layout, the created event,
+// closing (queued and at once), the program's end, the start-up failure and
+// the Tab order with the window's own focus.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ui/window/run_program.h"
+#include "ui/window/tab_order.h"
+#include "ui/window/window.h"
+#include "ui/window/window_registry.h"
+
+using namespace lumenquote;
+
+namespace {
+
+ControlRecord Control(ControlKind kind, std::string name, int x, int y, int w, int h) {
+  ControlRecord record;
+  record.kind = kind;
+  record.name = std::move(name);
+  record.x = x;
+  record.y = y;
+  record.width = w;
+  record.height = h;
+  return record;
+}
+
+ControlRecord TabStop(ControlKind kind, std::string name, int x, int y, std::int32_t key = 0) {
+  ControlRecord record = Control(kind, std::move(name), x, y, 60, 20);
+  record.tabStop = true;
+  record.tabKey = key;
+  return record;
+}
+
+WindowLayout SmallLayout(std::string name) {
+  WindowLayout layout;
+  layout.window.name = std::move(name);
+  layout.window.title = "Small";
+  layout.window.width = 300;
+  layout.window.height = 200;
+  return layout;
+}
+
+// What the created handler and the button handler saw.
+struct Seen {
+  bool createdWhileVisible = true;
+  bool controlsReadyAtCreated = false;
+  bool openInsideClickHandler = false;
+  int createdCalls = 0;
+} seen;
+
+void OnCreated(Window& window) {
+  ++seen.createdCalls;
+  seen.createdWhileVisible = window.isVisible();
+  seen.controlsReadyAtCreated = window.control("a") && window.control("b") &&
+                                window.control("a")->isVisibleTo(&window) &&
+                                !window.control("hidden")->isVisibleTo(&window);
+  window.setFocusTo("b");
+}
+
+void CloseOnClick(Window& window) {
+  CloseWindow(window);
+  QCoreApplication::processEvents();  // the queued close is not carried out from here
+  seen.openInsideClickHandler = OpenWindow(window.layout()) == &window && window.isVisible();
+}
+
+// Two edit boxes, a hidden one, and a button that closes its window.
+const WindowLayout& CreatedLayout() {
+  static const WindowLayout layout = [] {
+    WindowLayout l = SmallLayout("created");
+    l.window.onCreated = OnCreated;
+    l.controls.push_back(TabStop(ControlKind::EditBox, "a", 10, 10));
+    l.controls.push_back(TabStop(ControlKind::EditBox, "b", 10, 40));
+    ControlRecord hidden = TabStop(ControlKind::EditBox, "hidden", 10, 70);
+    hidden.visible = false;
+    l.controls.push_back(hidden);
+    ControlRecord button = TabStop(ControlKind::PushButton, "close", 10, 100);
+    button.caption = "Close";
+    button.onClicked = CloseOnClick;
+    l.controls.push_back(button);
+    return l;
+  }();
+  return layout;
+}
+
+const WindowLayout& PlainLayout(int which) {
+  static const WindowLayout layouts[2] = {
+      [] {
+        WindowLayout l = SmallLayout("plain 0");
+        l.controls.push_back(TabStop(ControlKind::EditBox, "a", 10, 10));
+        return l;
+      }(),
+      [] {
+        WindowLayout l = SmallLayout("plain 1");
+        l.controls.push_back(TabStop(ControlKind::EditBox, "a", 10, 10));
+        return l;
+      }(),
+  };
+  return layouts[which];
+}
+
+// A control whose container is no group box of the window: it cannot be built.
+const WindowLayout& BrokenLayout() {
+  static const WindowLayout layout = [] {
+    WindowLayout l = SmallLayout("broken");
+    l.controls.push_back(TabStop(ControlKind::EditBox, "a", 10, 10));
+    ControlRecord orphan = TabStop(ControlKind::EditBox, "orphan", 10, 40);
+    orphan.container = "no such group box";
+    l.controls.push_back(orphan);
+    return l;
+  }();
+  return layout;
+}
+
+// Tab stops with equal and unequal keys, and controls that the order skips.
+const WindowLayout& TabLayout() {
+  static const WindowLayout layout = [] {
+    WindowLayout l = SmallLayout("tab order");
+    l.controls.push_back(TabStop(ControlKind::EditBox, "e1", 10, 10));
+    l.controls.push_back(TabStop(ControlKind::EditBox, "e2", 10, 35));
+    ControlRecord hidden = TabStop(ControlKind::EditBox, "hidden", 10, 60);
+    hidden.visible = false;
+    l.controls.push_back(hidden);
+    ControlRecord disabled = TabStop(ControlKind::EditBox, "disabled", 10, 85);
+    disabled.disabled = true;
+    l.controls.push_back(disabled);
+    ControlRecord noStop = TabStop(ControlKind::EditBox, "no stop", 10, 110);
+    noStop.tabStop = false;
+    l.controls.push_back(noStop);
+    ControlRecord label = TabStop(ControlKind::Label, "label", 10, 135);
+    label.caption = "label";
+    l.controls.push_back(label);
+    ControlRecord button = TabStop(ControlKind::PushButton, "button", 100, 10, -1);
+    button.caption = "Go";
+    l.controls.push_back(button);
+    ControlRecord bar = Control(ControlKind::SeparatorBar, "bar", 100, 40, 100, 1);
+    bar.tabStop = true;
+    bar.tabKey = 5;
+    l.controls.push_back(bar);
+    ControlRecord list = TabStop(ControlKind::DropDownList, "list", 100, 60);
+    list.items = {"one", "two"};
+    l.controls.push_back(list);
+    return l;
+  }();
+  return layout;
+}
+
+// The order the layout above gives: key -1, then the key-0 stops in reverse
+// layout order, then key 5.
+const QStringList kTabCycle = {"button", "list", "e2", "e1", "bar"};
+
+QString FocusName() {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+Window* LoadAndWait(const WindowLayout& layout) {
+  if (!LoadWindow(layout)) return nullptr;
+  Window* window = OpenWindow(layout);
+  if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
+  return window;
+}
+
+// Runs `step` on each turn of the event loop until it answers true.
+void EveryTurn(std::function<bool()> step) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, step] {
+    if (step()) timer->deleteLater();
+  });
+  timer->start(10);
+}
+
+}  // namespace
+
+class WindowLayerTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void cleanup() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* window = qobject_cast<Window*>(widget)) window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList left;
+    for (QWidget* widget : QApplication::topLevelWidgets()) left << widget->metaObject()->className();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+  }
+
+  void createdEventComesBeforeTheWindowIsShownAndKeepsItsFocus() {
+    seen = {};
+    Window* window = LoadAndWait(CreatedLayout());
+    QVERIFY(window);
+    QCOMPARE(seen.createdCalls, 1);
+    QVERIFY(!seen.createdWhileVisible);
+    QVERIFY(seen.controlsReadyAtCreated);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window->size(), QSize(300, 200));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Small"));
+    QTRY_COMPARE(FocusName(), QStringLiteral("b"));
+    // Typing right away goes into the control the handler chose.
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), "12");
+    QCOMPARE(qobject_cast<QLineEdit*>(window->control("b"))->text(), QStringLiteral("12"));
+  }
+
+  void loadingAnOpenWindowOnlyBringsItForward() {
+    seen = {};
+    Window* window = LoadAndWait(CreatedLayout());
+    QVERIFY(window);
+    window->move(5, 7);
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+
+    QVERIFY(LoadWindow(CreatedLayout()));
+    QCOMPARE(OpenWindow(CreatedLayout()), window);
+    QCOMPARE(seen.createdCalls, 1);
+    QVERIFY(!window->isMinimized());
+    QCOMPARE(window->pos(), QPoint(5, 7));
+  }
+
+  void aControlThatCannotBeBuiltFailsTheLoad() {
+    QVERIFY(!LoadWindow(BrokenLayout()));
+    QCOMPARE(OpenWindow(BrokenLayout()), nullptr);
+    // cleanup() checks that no half-built window is left behind.
+  }
+
+  void queuedCloseIsCarriedOutAfterItsHandlerReturns() {
+    seen = {};
+    Window* window = LoadAndWait(CreatedLayout());
+    QVERIFY(window);
+    QPointer<Window> watch(window);
+    QTest::mouseClick(window->control("close"), Qt::LeftButton);
+    QVERIFY(seen.openInsideClickHandler);
+    QTRY_VERIFY(!watch);
+    QCOMPARE(OpenWindow(CreatedLayout()), nullptr);
+  }
+
+  void loadingACloseRequestedWindowBuildsItAnew() {
+    Window* first = LoadAndWait(PlainLayout(0));
+    QVERIFY(first);
+    CloseWindow(*first);
+    QVERIFY(first->closePending());
+    QVERIFY(LoadWindow(PlainLayout(0)));
+    Window* second = OpenWindow(PlainLayout(0));
+    QVERIFY(second != nullptr && second != first);
+    // The close queued for the first window must not touch the second.
+    QTest::qWait(50);
+    QCOMPARE(OpenWindow(PlainLayout(0)), second);
+    QVERIFY(second->isVisible());
+  }
+
+  void escClosesAtOnceButNotWithAModifier() {
+    Window* window = LoadAndWait(PlainLayout(0));
+    QVERIFY(window);
+    QTRY_COMPARE(FocusName(), QStringLiteral("a"));
+    for (Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+      PressKey(Qt::Key_Escape, modifier);
+      QCOMPARE(OpenWindow(PlainLayout(0)), window);
+    }
+    PressKey(Qt::Key_Escape);
+    QCOMPARE(OpenWindow(PlainLayout(0)), nullptr);  // closed before any event is dispatched
+    QVERIFY(!window->isVisible());
+  }
+
+  void programEndsWithZeroWhenItsLastWindowHasGone() {
+    QVERIFY(LoadWindow(PlainLayout(0)));
+    QVERIFY(LoadWindow(PlainLayout(1)));
+    int phase = 0;
+    bool stillRunningWithOneWindow = false;
+    EveryTurn([&] {
+      switch (phase++) {
+        case 0:  // one of two windows closed at once: the program goes on
+          QTest::keyClick(OpenWindow(PlainLayout(0))->control("a"), Qt::Key_Escape);
+          return false;
+        case 1:
+          stillRunningWithOneWindow = OpenWindow(PlainLayout(1)) != nullptr;
+          CloseWindow(*OpenWindow(PlainLayout(1)));  // the last one, queued
+          return true;
+      }
+      return true;
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // a loop that never ends
+    QCOMPARE(RunMessageLoop(), 0);
+    QVERIFY(stillRunningWithOneWindow);
+  }
+
+  void startUpRunsTheStartWindowUntilItCloses() {
+    EveryTurn([] {
+      Window* window = OpenWindow(PlainLayout(0));
+      if (!window || !window->isVisible()) return false;
+      QTest::keyClick(window->control("a"), Qt::Key_Escape);
+      return true;
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(RunProgram(*qApp, PlainLayout(0)), 0);
+    QCOMPARE(QApplication::font().pixelSize(), 12);
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Lumenquote"));
+  }
+
+  void startWindowThatCannotBeBuiltShowsTheErrorBoxAndGivesMinusOne() {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool windowShown = false;
+    bool ownerless = false;
+    EveryTurn([&] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Window*>(widget) && widget->isVisible()) windowShown = true;
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box || !box->isVisible()) continue;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        ownerless = box->parentWidget() == nullptr;
+        box->button(QMessageBox::Ok)->click();
+        return true;
+      }
+      return false;
+    });
+    QCOMPARE(RunProgram(*qApp, BrokenLayout()), -1);
+    QCOMPARE(title, QStringLiteral("错误"));
+    QCOMPARE(text, QStringLiteral("运行时出错!\n\n错误信息：载入启动窗口失败\n"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(ownerless);
+    QVERIFY(!windowShown);
+  }
+
+  void tabOrderHasKeysAscendingAndEqualKeysInReverseLayoutOrder() {
+    Window* window = LoadAndWait(TabLayout());
+    QVERIFY(window);
+    QStringList order;
+    for (const QWidget* stop : TabOrder(*window)) order << stop->objectName();
+    QCOMPARE(order, kTabCycle);
+  }
+
+  void tabAndShiftTabWalkTheOrderAndWrapAround() {
+    Window* window = LoadAndWait(TabLayout());
+    QVERIFY(window);
+    window->setFocusTo("button");
+    QTRY_COMPARE(FocusName(), QStringLiteral("button"));
+
+    QStringList forward;
+    for (int i = 0; i < kTabCycle.size(); ++i) {
+      PressKey(Qt::Key_Tab);
+      forward << FocusName();
+    }
+    QCOMPARE(forward, (kTabCycle.mid(1) << kTabCycle.first()));
+
+    QStringList backward;
+    for (int i = 0; i < kTabCycle.size(); ++i) {
+      PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+      backward << FocusName();
+    }
+    QStringList expected;
+    for (int i = kTabCycle.size() - 1; i >= 0; --i) expected << kTabCycle[i];
+    QCOMPARE(backward, expected);
+    QCOMPARE(FocusName(), QStringLiteral("button"));
+
+    // Ctrl+Tab is no Tab of the window's.
+    PressKey(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(FocusName(), QStringLiteral("button"));
+  }
+
+  void reactivatedWindowGivesTheFocusBackToItsLastControl() {
+    Window* window = LoadAndWait(TabLayout());
+    QVERIFY(window);
+    window->setFocusTo("e2");
+    QTRY_COMPARE(FocusName(), QStringLiteral("e2"));
+    Window* other = LoadAndWait(PlainLayout(0));
+    QVERIFY(other);
+    QCOMPARE(FocusName(), QStringLiteral("a"));
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(FocusName(), QStringLiteral("e2"));
+
+    // A control that can no longer take the focus gives way to the first stop.
+    other->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    window->control("e2")->hide();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(FocusName(), QStringLiteral("button"));
+  }
+};
+
+QTEST_MAIN(WindowLayerTest)
+#include "window_layer_test.moc"
