@@ -1,0 +1,50 @@
+#include "ui/main_window_events.h"
+
+#include "engine/calculation.h"
+#include "ui/look/xp_look.h"
+#include "ui/window/window.h"
+#include "ui/window_fields_adapter.h"
+
+namespace lumenquote {
+namespace {
+
+// The virtual-key code of either Enter key.
+constexpr std::int32_t kEnterKey = 13;
+
+}  // namespace
+
+void OnMainWindowCreated(Window& window) {
+  SwitchOnXpLook();
+  window.setFocusTo("长");
+}
+
+void OnCloseButtonClicked(Window& window) { CloseWindow(window); }
+
+void OnMinimizeButtonClicked(Window& window) { window.minimise(); }
+
+void CalculateInMainWindow(Window& window) {
+  WindowFieldsAdapter fields(window);
+  Calculate(fields);
+}
+
+Reply OnLengthKeyDown(Window& window, std::int32_t keyCode, std::int32_t) {
+  if (keyCode == kEnterKey) window.setFocusTo("高");
+  return {};
+}
+
+Reply OnHeightKeyDown(Window& window, std::int32_t keyCode, std::int32_t) {
+  if (keyCode == kEnterKey) CalculateInMainWindow(window);
+  return {};
+}
+
+Reply OnFramePriceKeyDown(Window& window, std::int32_t keyCode, std::int32_t) {
+  if (keyCode == kEnterKey) CalculateInMainWindow(window);
+  return {};
+}
+
+Reply OnQuoteKeyDown(Window& window, std::int32_t keyCode, std::int32_t) {
+  if (keyCode == kEnterKey) CalculateInMainWindow(window);
+  return {};
+}
+
+}  // namespace lumenquote
