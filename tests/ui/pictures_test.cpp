@@ -1,12 +1,12 @@
 // The embedded pictures and icon, their decoding, and the drawing of window
 // backgrounds and the picture box.
-#include <jpeglib.h>
-
 #include <QColorSpace>
 #include <QPainter>
 #include <QtTest>
 #include <cstdio>
 #include <vector>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
 
 #include "ui/pictures/background_painter.h"
 #include "ui/pictures/icon_file.h"
