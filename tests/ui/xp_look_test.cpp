@@ -149,6 +149,11 @@ void XpLookTest::initTestCase() {
   early_button_ = MakeCalculateButton(early_window_.get());
   early_window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(early_window_.get()));
+  // The system colours of the blue scheme, which the look must leave alone.
+  QPalette system = QApplication::palette();
+  system.setColor(QPalette::Window, QColor(0xEC, 0xE9, 0xD8));
+  system.setColor(QPalette::Button, QColor(0xEC, 0xE9, 0xD8));
+  QApplication::setPalette(system);
   palette_before_ = QApplication::palette();
   SwitchOnXpLook();
 }
@@ -457,7 +462,7 @@ void XpLookTest::gallery() {
   }
   for (int i = 0; i < 2; ++i) {
     auto* combo = new QComboBox(box);
-    combo->addItems({QStringLiteral("P10单色"), QStringLiteral("40mm")});
+    combo->addItems({QStringLiteral("室内3.75双色"), QStringLiteral("40mm")});
     combo->setCurrentIndex(i);
     combo->setPalette(red_on_white);
     combo->setFont(SongFont(14, false));

@@ -204,6 +204,8 @@ int XpLookStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWi
   switch (hint) {
     case SH_ComboBox_Popup:
       return 0;  // the list drops below the box, framed like it, not over it as a menu
+    case SH_ComboBox_ListMouseTracking:
+      return 1;  // and its highlight follows the pointer
     default:
       break;
   }
