@@ -232,9 +232,10 @@ class WindowInputTest : public QObject {
     window->setFocusTo("edit");
     QTRY_COMPARE(QApplication::focusWidget(), window->control("edit"));
     QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
-    QCOMPARE(keyDowns.size(), 1);
-    QCOMPARE(keyDowns[0].code, code);
-    QCOMPARE(keyDowns[0].state, state);
+    // Ctrl, Shift and Alt have key-downs of their own, before the key.
+    QVERIFY(!keyDowns.isEmpty());
+    QCOMPARE(keyDowns.last().code, code);
+    QCOMPARE(keyDowns.last().state, state);
     // Enter neither moves the focus nor closes anything.
     QCOMPARE(QApplication::focusWidget(), window->control("edit"));
   }

@@ -64,7 +64,6 @@ void OnCreated(Window& window) {
 
 void CloseOnClick(Window& window) {
   CloseWindow(window);
-  QCoreApplication::processEvents();  // the queued close is not carried out from here
   seen.openInsideClickHandler = OpenWindow(window.layout()) == &window && window.isVisible();
 }
 
@@ -238,18 +237,22 @@ class WindowLayerTest : public QObject {
     QPointer<Window> watch(window);
     QTest::mouseClick(window->control("close"), Qt::LeftButton);
     QVERIFY(seen.openInsideClickHandler);
+    QVERIFY(window->isVisible());  // the click's dispatch has finished, the loop not yet turned
     QTRY_VERIFY(!watch);
     QCOMPARE(OpenWindow(CreatedLayout()), nullptr);
   }
 
   void loadingACloseRequestedWindowBuildsItAnew() {
-    Window* first = LoadAndWait(PlainLayout(0));
+    QPointer<Window> first = LoadAndWait(PlainLayout(0));
     QVERIFY(first);
+    first->setProperty("first", true);
     CloseWindow(*first);
     QVERIFY(first->closePending());
     QVERIFY(LoadWindow(PlainLayout(0)));
     Window* second = OpenWindow(PlainLayout(0));
-    QVERIFY(second != nullptr && second != first);
+    QVERIFY(second);
+    QVERIFY(!second->property("first").isValid());
+    QVERIFY(!first || !first->isVisible());
     // The close queued for the first window must not touch the second.
     QTest::qWait(50);
     QCOMPARE(OpenWindow(PlainLayout(0)), second);

@@ -126,8 +126,7 @@ void ShowVisibleControls(Window& window) {
 // Shows the window normal and active, then keeps the focus that the
 // created handler chose.
 void ShowAndActivate(Window& window) {
-  window.showNormal();
-  window.raise();
+  window.showNormal();  // a window just shown lies in front already
   window.activateWindow();
   if (QWidget* chosen = WindowLayer::LastFocus(window)) {
     if (window.focusWidget() != chosen) chosen->setFocus(Qt::OtherFocusReason);
