@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "ui/look/xp_look_style.h"
 
@@ -103,10 +106,10 @@ void PointAt(QWidget* widget, const QPoint& pos) {
 class Host : public QWidget {
  public:
   Host() { resize(420, 260); }
-  void ShowActive() {
+  [[nodiscard]] bool ShowActive() {
     show();
     activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(this));
+    return QTest::qWaitForWindowActive(this);
   }
 };
 
@@ -183,7 +186,7 @@ void XpLookTest::coversExistingAndLaterWidgets() {
 
   Host later;
   QPushButton* button = MakeCalculateButton(&later);
-  later.ShowActive();
+  QVERIFY(later.ShowActive());
   QCOMPARE(button->style(), style);
   QCOMPARE(Pixel(Grab(*button), 57, 63), kButtonBorder);
 }
@@ -214,7 +217,7 @@ void XpLookTest::editBoxFrame() {
   edit->setGeometry(10, 10, 64, 20);
   edit->setReadOnly(read_only);
   edit->setEnabled(enabled);
-  host.ShowActive();
+  QVERIFY(host.ShowActive());
 
   const QImage image = Grab(*edit);
   for (QPoint outer_point : {QPoint(0, 10), QPoint(63, 10), QPoint(32, 0), QPoint(32, 19)}) {
@@ -244,7 +247,7 @@ void XpLookTest::dropDownListFrameAndButton() {
   combo->setGeometry(10, 10, 107, 22);
   auto* elsewhere = new QLineEdit(&host);
   elsewhere->setGeometry(10, 100, 64, 20);
-  host.ShowActive();
+  QVERIFY(host.ShowActive());
   elsewhere->setFocus();
 
   const QImage normal = Grab(*combo);
@@ -292,7 +295,7 @@ void XpLookTest::droppedListIsFramedBelowTheBox() {
   combo->addItems({QStringLiteral("40mm"), QStringLiteral("45mm"), QStringLiteral("50mm")});
   combo->setFont(SongFont(14, false));
   combo->setGeometry(10, 10, 107, 22);
-  host.ShowActive();
+  QVERIFY(host.ShowActive());
 
   combo->showPopup();
   QWidget* popup = combo->view()->window();
@@ -313,7 +316,7 @@ void XpLookTest::pushButtonStates() {
   QPushButton* button = MakeCalculateButton(&host);
   auto* other = new QLineEdit(&host);
   other->setGeometry(200, 20, 64, 20);
-  host.ShowActive();
+  QVERIFY(host.ShowActive());
   other->setFocus();
 
   struct State {
@@ -375,7 +378,7 @@ void XpLookTest::pushButtonStates() {
 void XpLookTest::pressedCaptionMovesOnePixel() {
   Host host;
   QPushButton* button = MakeCalculateButton(&host);
-  host.ShowActive();
+  QVERIFY(host.ShowActive());
   const QRect inside = button->rect().adjusted(4, 4, -4, -4);  // inside the focus rectangle
   const QRect up = BoundsOf(Grab(*button), inside, IsDark);
   button->setDown(true);
@@ -395,7 +398,7 @@ void XpLookTest::groupBoxFrameAndCaption() {
   box->setPalette(palette);
   box->setAutoFillBackground(true);
   box->setGeometry(12, 12, 395, 218);
-  host.ShowActive();
+  QVERIFY(host.ShowActive());
 
   // Children are placed from the box's own top-left corner: no margins.
   QCOMPARE(box->contentsRect(), box->rect());
@@ -421,7 +424,7 @@ void XpLookTest::groupBoxFrameAndCaption() {
 void XpLookTest::keysActAsBefore() {
   Host host;
   QPushButton* button = MakeCalculateButton(&host);
-  host.ShowActive();
+  QVERIFY(host.ShowActive());
   QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
   button->setFocus();
   QTRY_VERIFY(button->hasFocus());
@@ -481,7 +484,7 @@ void XpLookTest::gallery() {
   auto* focused = new QPushButton(QStringLiteral("确 定"), box);
   focused->setFont(SongFont(12, false));
   focused->setGeometry(130, 120, 78, 26);
-  host.ShowActive();
+  QVERIFY(host.ShowActive());
   focused->setFocus();
   QTRY_VERIFY(focused->hasFocus());
   PointAt(hovered, QPoint(39, 20));
