@@ -100,12 +100,12 @@ QImage DrawMainBackground() {
   p.setFont(PixelFont(kLatinFont, 12, QFont::Bold));
   DrawTextWithShadow(p, QPointF(30, 15), "Lumenquote", Qt::white, QColor(0, 0x30, 0x50));
 
-  // Upper left: the product name large, with its tag line.
-  p.setFont(PixelFont(kLatinFont, 34, QFont::Bold));
-  DrawTextWithShadow(p, QPointF(22, 70), "Lumenquote", QColor(0x00, 0x5C, 0x8E),
+  // Upper left, beside the banner: what the program is for, with its tag line.
+  p.setFont(PixelFont(kChineseFont, 28, QFont::Bold));
+  DrawTextWithShadow(p, QPointF(22, 66), QStringLiteral("LED 显示屏报价"), QColor(0x00, 0x5C, 0x8E),
                      QColor(255, 255, 255, 200));
-  p.setFont(PixelFont(kChineseFont, 16));
-  DrawTextWithShadow(p, QPointF(24, 98), QStringLiteral("LED 显示屏报价 · 备料计算"),
+  p.setFont(PixelFont(kChineseFont, 14));
+  DrawTextWithShadow(p, QPointF(24, 94), QStringLiteral("备料 · 尺寸 · 成本 · 报价 · 利润"),
                      QColor(0x30, 0x4A, 0x60), QColor(255, 255, 255, 180));
   const QColor dots[] = {QColor(0xFF, 0x3B, 0x30), QColor(0x34, 0xC7, 0x59),
                          QColor(0x00, 0x7A, 0xFF)};
