@@ -249,6 +249,8 @@ void XpLookTest::dropDownListFrameAndButton() {
   elsewhere->setGeometry(10, 100, 64, 20);
   QVERIFY(host.ShowActive());
   elsewhere->setFocus();
+  // Closed, it is as high as XP makes it for its font: 22 pixels for 14.
+  QCOMPARE(combo->sizeHint().height(), 22);
 
   const QImage normal = Grab(*combo);
   QCOMPARE(Pixel(normal, 0, 11), kEditFrame);

@@ -199,6 +199,21 @@ int XpLookStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
   return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
+QSize XpLookStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                    const QSize& size, const QWidget* widget) const {
+  QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+  switch (type) {
+    case CT_ComboBox:
+      // A closed drop-down list is one line of its font, a pixel above and
+      // below it, and the three-pixel edges: the height XP gives it.
+      if (option) result.setHeight(option->fontMetrics.height() + 8);
+      break;
+    default:
+      break;
+  }
+  return result;
+}
+
 int XpLookStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                            QStyleHintReturn* return_data) const {
   switch (hint) {
