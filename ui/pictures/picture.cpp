@@ -76,9 +76,12 @@ std::optional<QImage> DecodePicture(QByteArrayView bytes) {
   return std::nullopt;
 }
 
-std::optional<QImage> DecodePicture(std::optional<Picture> picture) {
+std::optional<QImage> DecodeForScreen(std::optional<Picture> picture) {
   if (!picture) return std::nullopt;
-  return DecodePicture(PictureBytes(*picture));
+  std::optional<QImage> image = DecodePicture(PictureBytes(*picture));
+  if (!image) return std::nullopt;
+  return image->convertToFormat(image->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
 }
 
 QIcon ProgramIcon() {

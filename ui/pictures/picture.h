@@ -38,8 +38,11 @@ std::optional<QImage> DecodeJpeg(QByteArrayView bytes);
 // first image to ARGB32. No picture when the kind is unknown or decoding
 // fails.
 std::optional<QImage> DecodePicture(QByteArrayView bytes);
-// The same for an embedded picture; an empty slot gives no picture.
-std::optional<QImage> DecodePicture(std::optional<Picture> picture);
+// An embedded picture decoded once for an owner to keep and paint: the
+// decoded pixels unchanged, held in the 32-bit form the screen takes (RGB32,
+// ARGB32 premultiplied for the icon), so that painting only copies them. An
+// empty slot or a failed decoding gives no picture.
+std::optional<QImage> DecodeForScreen(std::optional<Picture> picture);
 
 // The program icon, from the embedded icon file: its one 32 x 32 image,
 // which the platform shrinks where a small icon shows. Null if the embedded

@@ -5,7 +5,7 @@
 namespace lumenquote {
 
 PictureBox::PictureBox(std::optional<Picture> picture, QWidget* parent)
-    : QWidget(parent), picture_(DecodePicture(picture)) {}
+    : QWidget(parent), picture_(DecodeForScreen(picture)) {}
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -15,10 +15,10 @@ const QImage* Face(const std::optional<QImage>& face) {
 
 PictureButton::PictureButton(const Faces& faces, QWidget* parent)
     : QWidget(parent),
-      normal_(DecodePicture(faces.normal)),
-      hover_(DecodePicture(faces.hover)),
-      pressed_(DecodePicture(faces.pressed)),
-      disabled_(DecodePicture(faces.disabled)) {
+      normal_(DecodeForScreen(faces.normal)),
+      hover_(DecodeForScreen(faces.hover)),
+      pressed_(DecodeForScreen(faces.pressed)),
+      disabled_(DecodeForScreen(faces.disabled)) {
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(true);                 // hover needs moves with no button held
   setAttribute(Qt::WA_OpaquePaintEvent);  // every paint covers the whole button

@@ -6,7 +6,7 @@ namespace lumenquote {
 
 void WindowBackground::Paint(QPainter& painter, QSize client, QRect dirty, QColor fallback) {
   if (dirty.isEmpty()) return;
-  if (!decoded_ && picture_) decoded_ = DecodePicture(picture_);
+  if (!decoded_ && picture_) decoded_ = DecodeForScreen(picture_);
   PaintTiledBackground(painter, decoded(), client, dirty, fallback);
 }
 
