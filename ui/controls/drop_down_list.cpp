@@ -47,8 +47,13 @@ DropDownList::DropDownList(const QStringList& items, const QColor& textColour,
   addItems(items);  // a QComboBox keeps the order items come in
   setCurrentIndex(items.isEmpty() ? -1 : 0);
   setMinimumSize(0, 0);
+  ShareFontWithList();
   FitDroppedList();
 }
+
+// The dropped list is a window of its own, which inherits neither the box's
+// font nor its colours.
+void DropDownList::ShareFontWithList() { view()->setFont(font()); }
 
 void DropDownList::PlaceClosed(const QPoint& topLeft, int width) {
   setGeometry(QRect(topLeft, QSize(width, sizeHint().height())));
@@ -86,6 +91,7 @@ void DropDownList::showPopup() {
 void DropDownList::changeEvent(QEvent* event) {
   QComboBox::changeEvent(event);
   // A new font or look may need another closed height.
+  if (event->type() == QEvent::FontChange) ShareFontWithList();
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
     resize(width(), sizeHint().height());
     FitDroppedList();

@@ -30,6 +30,7 @@ class DropDownList : public QComboBox {
   void changeEvent(QEvent* event) override;
 
  private:
+  void ShareFontWithList();
   int RowHeight() const;
   void FitDroppedList();
 };
