@@ -30,14 +30,17 @@ enum class PictureKind { Unknown, Jpeg, Icon };
 // non-zero image count is an icon file.
 PictureKind RecognisePicture(QByteArrayView bytes);
 
-// Decodes JPEG bytes with libjpeg to 24-bit RGB. Any libjpeg error ends the
-// decoding and gives no picture.
+// Decodes JPEG bytes with libjpeg to 24-bit RGB (RGB888; a greyscale JPEG
+// has its grey in all three). Any libjpeg error, and any warning of damaged
+// data (such as a cut-off scan), ends the decoding and gives no picture, as
+// do JPEGs of other than one or three components.
 std::optional<QImage> DecodeJpeg(QByteArrayView bytes);
 
 // Decodes a picture by its recognised kind: a JPEG to RGB888, an icon file's
 // first image to ARGB32. No picture when the kind is unknown or decoding
 // fails.
 std::optional<QImage> DecodePicture(QByteArrayView bytes);
+
 // An embedded picture decoded once for an owner to keep and paint: the
 // decoded pixels unchanged, held in the 32-bit form the screen takes (RGB32,
 // ARGB32 premultiplied for the icon), so that painting only copies them. An
