@@ -11,6 +11,9 @@ if [ "${1:-}" = "--inside" ]; then
   build="$2"
   runs="$3"
   programs=(startup_probe minimal_window)
+  # Qt wants a private runtime folder; a fresh one keeps its warning out.
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
   declare -A times memory
   for ((run = 0; run < runs; ++run)); do
     for program in "${programs[@]}"; do

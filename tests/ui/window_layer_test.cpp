@@ -148,6 +148,42 @@ const WindowLayout& TabLayout() {
   return layout;
 }
 
+// Overlapping controls, in the window and in a group box; a window-level
+// label listed before the group box that it overlaps.
+const WindowLayout& StackingLayout() {
+  static const WindowLayout layout = [] {
+    WindowLayout l = SmallLayout("stacking");
+    ControlRecord above = Control(ControlKind::Label, "above group", 250, 140, 40, 30);
+    l.controls.push_back(above);
+    ControlRecord first = Control(ControlKind::Label, "first", 10, 10, 60, 20);
+    l.controls.push_back(first);
+    ControlRecord inner1 = Control(ControlKind::EditBox, "inner first", 10, 10, 60, 20);
+    inner1.container = "group";
+    l.controls.push_back(inner1);
+    ControlRecord second = Control(ControlKind::Label, "second", 20, 15, 60, 20);
+    l.controls.push_back(second);
+    ControlRecord group = Control(ControlKind::GroupBox, "group", 140, 10, 150, 150);
+    l.controls.push_back(group);
+    ControlRecord inner2 = Control(ControlKind::Label, "inner second", 20, 15, 60, 20);
+    inner2.container = "group";
+    l.controls.push_back(inner2);
+    return l;
+  }();
+  return layout;
+}
+
+const WindowLayout& ColouredLayout(bool withColour) {
+  static const WindowLayout layouts[2] = {
+      [] { return SmallLayout("system colour"); }(),
+      [] {
+        WindowLayout l = SmallLayout("own colour");
+        l.window.backgroundColour = 0xD8D800;
+        return l;
+      }(),
+  };
+  return layouts[withColour ? 1 : 0];
+}
+
 // The order the layout above gives: key -1, then the key-0 stops in reverse
 // layout order, then key 5.
 const QStringList kTabCycle = {"button", "list", "e2", "e1", "bar"};
@@ -203,10 +239,38 @@ class WindowLayerTest : public QObject {
     QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(window->size(), QSize(300, 200));
     QCOMPARE(window->windowTitle(), QStringLiteral("Small"));
+    QVERIFY(!window->windowIcon().isNull());
     QTRY_COMPARE(FocusName(), QStringLiteral("b"));
     // Typing right away goes into the control the handler chose.
     QTest::keyClicks(static_cast<QWidget*>(nullptr), "12");
     QCOMPARE(qobject_cast<QLineEdit*>(window->control("b"))->text(), QStringLiteral("12"));
+  }
+
+  void controlsLieInTheirContainersFirstRecordOnTop() {
+    Window* window = LoadAndWait(StackingLayout());
+    QVERIFY(window);
+    QWidget* group = window->control("group");
+    QCOMPARE(window->control("inner first")->parentWidget(), group);
+    QCOMPARE(window->control("inner second")->parentWidget(), group);
+    QCOMPARE(window->control("inner second")->mapTo(window, QPoint(0, 0)), QPoint(160, 25));
+
+    auto topAt = [&](QPoint at) { return window->childAt(at)->objectName(); };
+    QCOMPARE(topAt(QPoint(25, 20)), QStringLiteral("first"));          // over "second"
+    QCOMPARE(topAt(QPoint(165, 30)), QStringLiteral("inner first"));   // over "inner second"
+    QCOMPARE(topAt(QPoint(255, 145)), QStringLiteral("above group"));  // over the group box
+    QCOMPARE(topAt(QPoint(200, 100)), QStringLiteral("group"));
+  }
+
+  void backgroundIsTheWindowsColourOrTheSystemButtonFace() {
+    for (bool withColour : {false, true}) {
+      const WindowLayout& layout = ColouredLayout(withColour);
+      Window* window = LoadAndWait(layout);
+      QVERIFY(window);
+      const QColor expected =
+          withColour ? QColor(0xD8, 0xD8, 0x00) : window->palette().color(QPalette::Button);
+      QCOMPARE(window->grab().toImage().pixelColor(150, 100), expected);
+      window->close();
+    }
   }
 
   void loadingAnOpenWindowOnlyBringsItForward() {
