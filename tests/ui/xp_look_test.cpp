@@ -137,6 +137,7 @@ class XpLookTest : public QObject {
   void pressedCaptionMovesOnePixel();
   void groupBoxFrameAndCaption();
   void keysActAsBefore();
+  void drawsTinyControls();
   void gallery();
 
  private:
@@ -436,6 +437,23 @@ void XpLookTest::keysActAsBefore() {
   QTest::keyClick(button, Qt::Key_Return);
   QTest::keyClick(button, Qt::Key_Enter);
   QCOMPARE(clicked.count(), 1);
+}
+
+void XpLookTest::drawsTinyControls() {
+  Host host;
+  QVERIFY(host.ShowActive());
+  for (QSize size : {QSize(0, 0), QSize(1, 1), QSize(3, 3), QSize(12, 5)}) {
+    const QList<QWidget*> controls = {
+        new QLineEdit(QStringLiteral("1"), &host), new QComboBox(&host),
+        new QPushButton(QStringLiteral("按"), &host), new QGroupBox(QStringLiteral("框"), &host)};
+    for (QWidget* control : controls) {
+      control->setFocus();
+      control->resize(size);
+      control->show();
+      QCOMPARE(control->grab().size(), size);
+      delete control;
+    }
+  }
 }
 
 // Writes a picture of the controls in their states, to be looked at by eye.

@@ -319,7 +319,7 @@ void XpLookStyle::DrawGroupBox(const QStyleOptionComplex* option, QPainter* pain
 QRect XpLookStyle::ComboBoxRect(const QStyleOptionComplex* option, SubControl sub_control,
                                 const QWidget* widget) const {
   const QRect inside = option->rect.adjusted(2, 2, -2, -2);
-  const int arrow_width = std::clamp(xp_blue::kArrowButtonWidth, 0, inside.width());
+  const int arrow_width = std::min(xp_blue::kArrowButtonWidth, std::max(inside.width(), 0));
   QRect rect;
   switch (sub_control) {
     case SC_ComboBoxArrow:
