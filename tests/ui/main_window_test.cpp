@@ -1,0 +1,377 @@
+// The main window as the user meets it: built by LoadWindow from its real
+// layout, driven by keys and clicks, checked on focus, texts, geometry and
+// the pixels of grab().
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <vector>
+
+#include "ui/controls/caption_label.h"
+#include "ui/controls/link_label.h"
+#include "ui/main_window_layout.h"
+#include "ui/pictures/picture.h"
+#include "ui/window/window.h"
+
+namespace lumenquote {
+namespace {
+
+// The 30 stops of the Tab cycle, from 长.
+const QStringList kTabCycle = {
+    "长",     "高",     "板单价", "控制卡", "电源单价", "边框单价", "报价",     "磁柱",
+    "龙骨",   "分隔条1", "板长",   "板高",   "电源块数", "单元板",   "边框长",   "边框高",
+    "龙骨长", "龙骨数", "磁吸",   "整屏长", "整屏高",   "整屏面积", "成本",     "总价",
+    "利润",   "组合框1", "组合框2", "计算",   "分隔条2",  "分隔条3"};
+
+// The first worked example: P10单色 with 40mm, 5 m by 3 m.
+struct FieldText {
+  const char* field;
+  const char* text;
+};
+const std::vector<FieldText> kExamplePrices = {
+    {"板单价", "95"}, {"电源单价", "80"}, {"控制卡", "600"}, {"边框单价", "12"}, {"报价", "2500"}};
+const std::vector<FieldText> kExampleResults = {
+    {"板长", "15"},     {"板高", "18"},      {"单元板", "270"},         {"边框长", "4.8"},
+    {"边框高", "2.88"}, {"龙骨数", "16"},    {"龙骨长", "2.93"},        {"磁吸", "1080"},
+    {"电源块数", "27"}, {"整屏长", "4.88"},  {"整屏高", "2.96"},        {"整屏面积", "14.4448"},
+    {"成本", "28594.32"}, {"总价", "36112"}, {"利润", "7517.68"}};
+const QString kNote = QStringLiteral("电源带单元板数量按常规计算，仅供参考，实际工程中可酌情增减");
+
+const QStringList kOtherBoxes = {"板单价", "电源单价", "控制卡", "磁柱",     "龙骨",
+                                 "板长",   "板高",     "单元板", "边框长",   "边框高",
+                                 "龙骨长", "龙骨数",   "磁吸",   "电源块数", "整屏长",
+                                 "整屏高", "整屏面积", "成本",   "总价",     "利润"};
+
+Window* Main() { return OpenWindow(MainWindowLayout()); }
+
+QWidget* Control(const QString& name) { return Main()->control(name.toStdString()); }
+QLineEdit* Box(const QString& name) { return qobject_cast<QLineEdit*>(Control(name)); }
+QString Note() { return qobject_cast<CaptionLabel*>(Control("提示"))->caption(); }
+QString FocusName() {
+  QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr ? focus->objectName() : QString();
+}
+
+// Keys go where the keyboard focus is, as a real keyboard's do.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+void TypeText(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+void FillExampleInputs() {
+  Box("长")->setText("5");
+  Box("高")->setText("3");
+  for (const FieldText& price : kExamplePrices) Box(price.field)->setText(price.text);
+}
+
+bool Calculated() { return Box("板长")->text() == "15" && Note() == kNote; }
+
+QImage Grab(QWidget* widget) {
+  return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Decoded(Picture picture) {
+  return DecodePicture(PictureBytes(picture)).value_or(QImage()).convertToFormat(
+      QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    // As the program starts: 宋体 served by the Debian face, 12 px by default.
+    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL SungtiL GB"));
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+  }
+
+  void init() {
+    QVERIFY(LoadWindow(MainWindowLayout()));
+    QVERIFY(QTest::qWaitForWindowActive(Main()));
+  }
+
+  void cleanup() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* window = qobject_cast<Window*>(widget)) window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      QVERIFY2(qobject_cast<Window*>(widget) == nullptr, "a window outlived its test");
+    }
+  }
+
+  void keyboardPathFillsEveryResultAndKeepsTheFocusInHeight() {
+    QCOMPARE(FocusName(), "长");  // where the window starts
+    for (const FieldText& price : kExamplePrices) {
+      QTest::mouseClick(Box(price.field), Qt::LeftButton);
+      TypeText(price.text);
+    }
+    QTest::mouseClick(Box("长"), Qt::LeftButton);
+    TypeText("5");
+    PressKey(Qt::Key_Return);
+    QCOMPARE(FocusName(), "高");
+    QCOMPARE(Box("板长")->text(), "");  // Enter in 长 only moves on
+    TypeText("3");
+    PressKey(Qt::Key_Return);
+
+    for (const FieldText& result : kExampleResults) {
+      QCOMPARE(Box(result.field)->text(), QString(result.text));
+    }
+    QCOMPARE(Note(), kNote);
+    QCOMPARE(FocusName(), "高");
+    QCOMPARE(Box("长")->text(), "5");
+    QCOMPARE(Box("高")->text(), "3");
+  }
+
+  void everyEnterActsLikeEnter_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("calculates");
+    QTest::addColumn<QString>("focusAfter");
+    const struct {
+      const char* name;
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+    } enters[] = {{"Enter", Qt::Key_Return, Qt::NoModifier},
+                  {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier},
+                  {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier},
+                  {"Alt+Enter", Qt::Key_Return, Qt::AltModifier},
+                  {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& enter : enters) {
+      for (const char* field : {"高", "边框单价", "报价"}) {
+        QTest::addRow("%s in %s", enter.name, field)
+            << field << int(enter.key) << enter.modifiers << true << field;
+      }
+      QTest::addRow("%s in 长", enter.name)
+          << "长" << int(enter.key) << enter.modifiers << false << "高";
+    }
+  }
+  void everyEnterActsLikeEnter() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, calculates);
+    QFETCH(QString, focusAfter);
+    FillExampleInputs();
+    const QString before = Box(field)->text();
+    Main()->setFocusTo(field.toStdString());
+    PressKey(Qt::Key(key), modifiers);
+    QCOMPARE(Calculated(), calculates);
+    QCOMPARE(FocusName(), focusAfter);
+    QCOMPARE(Box(field)->text(), before);
+  }
+
+  void enterElsewhereAndListChangesCalculateNothing() {
+    FillExampleInputs();
+    for (const QString& name : kOtherBoxes) {
+      Main()->setFocusTo(name.toStdString());
+      PressKey(Qt::Key_Return);
+      QVERIFY2(Note().isEmpty() && Box("单元板")->text().isEmpty(), qPrintable(name));
+      QCOMPARE(FocusName(), name);
+    }
+
+    // A run, then other selections by keyboard: the old results stay.
+    QTest::mouseClick(qobject_cast<QPushButton*>(Control("计算")), Qt::LeftButton);
+    QVERIFY(Calculated());
+    for (const char* list : {"组合框1", "组合框2"}) {
+      auto* box = qobject_cast<QComboBox*>(Control(list));
+      Main()->setFocusTo(list);
+      PressKey(Qt::Key_Down);
+      QCOMPARE(box->currentIndex(), 1);
+      PressKey(Qt::Key_Return);
+      QVERIFY2(Calculated(), list);
+    }
+  }
+
+  void calculateButtonTakesSpaceButNotEnter() {
+    FillExampleInputs();
+    Main()->setFocusTo("计算");
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!Calculated());
+    PressKey(Qt::Key_Space);
+    QVERIFY(Calculated());
+    QCOMPARE(FocusName(), "计算");
+  }
+
+  void typedResultsStayUntilTheNextRun() {
+    FillExampleInputs();
+    Box("单元板")->setText("999");
+    Box("磁柱")->setText("123");  // read by no step
+    Box("龙骨")->setText("456");
+    Box("长")->setText("５");     // a full-width digit reads as 5
+    Main()->setFocusTo("报价");
+    PressKey(Qt::Key_Return);
+    for (const FieldText& result : kExampleResults) {
+      QCOMPARE(Box(result.field)->text(), QString(result.text));
+    }
+  }
+
+  void tabCycleVisitsThirtyStopsBothWays() {
+    Main()->setFocusTo("长");
+    for (int i = 1; i <= kTabCycle.size(); ++i) {
+      PressKey(Qt::Key_Tab);
+      QCOMPARE(FocusName(), kTabCycle[i % kTabCycle.size()]);
+    }
+    for (int i = kTabCycle.size() - 1; i >= 0; --i) {
+      PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(FocusName(), kTabCycle[i]);
+    }
+  }
+
+  // Positions in window coordinates, whatever the container.
+  void controlsSitWhereTheLayoutPutsThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");  // empty: the window
+    QTest::addColumn<QRect>("place");        // a height of -1 is not checked
+    QTest::newRow("长 shows 20 high") << "长" << "分组框2" << QRect(161, 161, 64, 20);
+    QTest::newRow("报价 shows 20 high") << "报价" << "分组框2" << QRect(161, 313, 64, 20);
+    QTest::newRow("透明标签20") << "透明标签20" << "分组框2" << QRect(367, 208, 16, 24);
+    QTest::newRow("透明标签24") << "透明标签24" << "" << QRect(367, 266, 16, 24);
+    QTest::newRow("分隔条1") << "分隔条1" << "分组框2" << QRect(12, 188, 395, 1);
+    QTest::newRow("分隔条2") << "分隔条2" << "" << QRect(12, 298, 395, 1);
+    QTest::newRow("分隔条3") << "分隔条3" << "" << QRect(416, 228, 370, 1);
+    QTest::newRow("电源块数") << "电源块数" << "分组框1" << QRect(686, 308, 64, 20);
+    QTest::newRow("标签6") << "标签6" << "分组框1" << QRect(604, 158, 72, 24);
+    QTest::newRow("组合框1") << "组合框1" << "分组框3" << QRect(117, 389, 107, -1);
+    QTest::newRow("计算") << "计算" << "分组框3" << QRect(253, 385, 115, 64);
+    QTest::newRow("利润") << "利润" << "分组框4" << QRect(687, 445, 64, 20);
+    QTest::newRow("分组框4") << "分组框4" << "" << QRect(416, 354, 370, 122);
+    QTest::newRow("图片框1") << "图片框1" << "" << QRect(352, 25, 440, 72);
+    QTest::newRow("图形按钮2") << "图形按钮2" << "" << QRect(725, 0, 33, 21);
+    QTest::newRow("提示") << "提示" << "" << QRect(424, 505, 360, 12);
+  }
+  void controlsSitWhereTheLayoutPutsThem() {
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, place);
+    QWidget* control = Control(name);
+    QVERIFY(control != nullptr);
+    QWidget* parent = control->parentWidget();
+    QCOMPARE(parent == Main() ? QString() : parent->objectName(), container);
+    QCOMPARE(control->mapTo(Main(), QPoint(0, 0)), place.topLeft());
+    QCOMPARE(control->width(), place.width());
+    if (place.height() >= 0) QCOMPARE(control->height(), place.height());
+  }
+
+  // Where controls overlap, the earlier in the layout lies on top.
+  void overlapsShowTheLayoutOrder_data() {
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("onTop");
+    QTest::newRow("minimise over close at x 757") << QPoint(757, 5) << "图形按钮2";
+    QTest::newRow("close beside it") << QPoint(758, 5) << "图形按钮1";
+    QTest::newRow("link over the version text") << QPoint(148, 510) << "超级链接框1";
+    QTest::newRow("板长 over 标签5") << QPoint(508, 165) << "板长";
+    QTest::newRow("单元板 over 标签14") << QPoint(508, 202) << "单元板";
+    QTest::newRow("window's 元 over the input panel") << QPoint(372, 275) << "透明标签24";
+    QTest::newRow("分隔条3 over the material panel") << QPoint(600, 228) << "分隔条3";
+    QTest::newRow("分隔条2 over the input panel") << QPoint(100, 298) << "分隔条2";
+    QTest::newRow("单元板： over 板单价's edge") << QPoint(161, 245) << "透明标签8";
+    QTest::newRow("板单价 beside it") << QPoint(163, 245) << "板单价";
+  }
+  void overlapsShowTheLayoutOrder() {
+    QFETCH(QPoint, at);
+    QFETCH(QString, onTop);
+    QWidget* hit = Main()->controlOf(Main()->childAt(at));
+    QVERIFY(hit != nullptr);
+    QCOMPARE(hit->objectName(), onTop);
+  }
+
+  void listsShowTheCataloguesItemsFromTheFirst() {
+    const QStringList frames = {"40mm", "45mm", "50mm", "35mm", "30mm"};
+    auto* frameList = qobject_cast<QComboBox*>(Control("组合框2"));
+    auto* typeList = qobject_cast<QComboBox*>(Control("组合框1"));
+    QCOMPARE(frameList->count(), frames.size());
+    for (int i = 0; i < frames.size(); ++i) QCOMPARE(frameList->itemText(i), frames[i]);
+    QCOMPARE(typeList->count(), 11);
+    QCOMPARE(typeList->itemText(0), "P10单色");
+    QCOMPARE(typeList->itemText(10), "室内3.0双色");
+    QCOMPARE(typeList->currentIndex(), 0);
+    QCOMPARE(frameList->currentIndex(), 0);
+    QVERIFY(!typeList->isEditable() && !frameList->isEditable());
+    QCOMPARE(qobject_cast<QGroupBox*>(Control("分组框1"))->title(), "村料计算");
+  }
+
+  void picturesAndFramesShow() {
+    const QImage window = Grab(Main());
+    for (int y = 0; y <= 20; ++y) {
+      QVERIFY2(QColor(window.pixel(757, y)) == Qt::black, qPrintable(QString::number(y)));
+    }
+    // Where no control lies, the background picture shows, not a colour.
+    const QImage background = Decoded(Picture::MainWindowBackground);
+    for (const QPoint at : {QPoint(5, 110), QPoint(410, 350), QPoint(795, 490), QPoint(0, 519)}) {
+      QCOMPARE(window.pixel(at), background.pixel(at));
+    }
+    QCOMPARE(Grab(Control("图片框1")), Decoded(Picture::Banner));
+    // The look's flat frame round an edit box.
+    const QImage box = Grab(Box("长"));
+    QCOMPARE(QColor(box.pixel(0, 10)), QColor(0x7B, 0x9E, 0xBD));
+    QCOMPARE(QColor(box.pixel(box.width() - 1, 10)), QColor(0x7B, 0x9E, 0xBD));
+  }
+
+  void linksTurnYellowUnderThePointerAndOpenTheirTargets_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("官方主页") << "超级链接框1";
+    QTest::newRow("客服QQ") << "超级链接框2";
+  }
+  void linksTurnYellowUnderThePointerAndOpenTheirTargets() {
+    QFETCH(QString, name);
+    auto* link = qobject_cast<LinkLabel*>(Control(name));
+    QVERIFY(link != nullptr);
+    QStringList opened;
+    link->setOpener([&opened](const QString& target) {
+      opened << target;
+      return true;
+    });
+    const QColor white(0xFF, 0xFF, 0xFF), yellow(0xFF, 0xFF, 0x00);
+    QCOMPARE(link->captionColour(), white);
+
+    const QPoint centre = link->mapTo(Main(), link->rect().center());
+    QTest::mouseMove(Main()->windowHandle(), centre);
+    QTRY_COMPARE(link->captionColour(), yellow);
+    QTest::mousePress(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
+    QTest::mouseRelease(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0].startsWith("http"));
+    QCOMPARE(opened[0], link->target());
+    QTest::mouseMove(Main()->windowHandle(), QPoint(400, 110));
+    QTRY_COMPARE(link->captionColour(), white);  // visited is white as well
+    QVERIFY(link->visited());
+  }
+
+  void pictureButtonsMinimiseAndClose() {
+    Box("长")->setText("5");
+    QWidget* minimise = Control("图形按钮2");
+    QTest::mouseClick(minimise, Qt::LeftButton);
+    QTRY_VERIFY(Main()->isMinimized());
+    Main()->showNormal();
+    QTRY_VERIFY(!Main()->isMinimized());
+    QCOMPARE(Box("长")->text(), "5");
+    QTest::mouseClick(minimise, Qt::LeftButton);  // no toggle: minimised again
+    QTRY_VERIFY(Main()->isMinimized());
+    Main()->showNormal();
+
+    // Pressed, then released away from it: nothing.
+    QWidget* close = Control("图形按钮1");
+    QTest::mousePress(close, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    QTest::mouseRelease(close, Qt::LeftButton, Qt::NoModifier, QPoint(-300, 200));
+    QCoreApplication::processEvents();
+    QVERIFY(Main() != nullptr);
+
+    QPointer<Window> window = Main();
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(Main() == window);  // queued: still there while the click is handled
+    QTRY_VERIFY(Main() == nullptr);
+  }
+};
+
+}  // namespace lumenquote
+
+QTEST_MAIN(lumenquote::MainWindowTest)
+#include "main_window_test.moc"
