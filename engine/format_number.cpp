@@ -9,8 +9,8 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "engine/number_rules.h"
@@ -24,10 +24,13 @@ constexpr int kShownDigits = 13;  // the second rounding, the digits on display
 // The default NaN that invalid arithmetic gives: sign bit and top fraction bit.
 constexpr std::uint64_t kDefaultNaNBits = 0xFFF8000000000000;
 
-// d0.d1...d16 x 10^exponent, digits as ASCII.
+// d0.d1...d16 x 10^exponent: the digits are ASCII, in text[1] to text[17].
 struct Digits {
-  std::array<char, kFirstDigits> digit;
+  std::array<char, 32> text;
   int exponent;
+
+  char* digit() { return text.data() + 1; }
+  const char* digit() const { return text.data() + 1; }
 };
 
 // The exact value's digits rounded to 17 significant digits, for a finite
@@ -36,48 +39,48 @@ struct Digits {
 // when the 17th digit is even and to_chars keeps it, and then no carry reaches
 // the 14th digit, the only one that the second rounding looks at.
 Digits FirstRounding(double magnitude) {
+  Digits result;
   // "d.dddddddddddddddde+XX", two or three exponent digits.
-  std::array<char, 32> text;
-  const char* end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+  char* text = result.text.data();
+  const char* end = std::to_chars(text, text + result.text.size(), magnitude,
                                   std::chars_format::scientific, kFirstDigits - 1)
                         .ptr;
-  Digits result;
-  result.digit[0] = text[0];
-  std::copy_n(text.data() + 2, kFirstDigits - 1, result.digit.data() + 1);
-  const char* exponent = text.data() + kFirstDigits + 2;  // after the 'e'
-  if (*exponent == '+') ++exponent;
-  std::from_chars(exponent, end, result.exponent);
+  text[1] = text[0];  // over the point: the 17 digits now follow one another
+  const char* exponent = text + kFirstDigits + 2;  // the sign after the 'e'
+  int value = 0;
+  for (const char* c = exponent + 1; c != end; ++c) value = value * 10 + (*c - '0');
+  result.exponent = *exponent == '-' ? -value : value;
   return result;
 }
 
 // Rounds the 17 digits half up to the first 13; a carry out of the first digit
 // gives 1000000000000 and the next power of ten.
 void SecondRounding(Digits& digits) {
-  if (digits.digit[kShownDigits] < '5') return;
+  if (digits.digit()[kShownDigits] < '5') return;
   for (int i = kShownDigits - 1; i >= 0; --i) {
-    if (digits.digit[i] != '9') {
-      ++digits.digit[i];
+    if (digits.digit()[i] != '9') {
+      ++digits.digit()[i];
       return;
     }
-    digits.digit[i] = '0';
+    digits.digit()[i] = '0';
   }
-  digits.digit[0] = '1';
+  digits.digit()[0] = '1';
   ++digits.exponent;
 }
 
 // The number of the first 13 digits left once trailing zeros are removed.
 int SignificantCount(const Digits& digits) {
   int count = kShownDigits;
-  while (count > 1 && digits.digit[count - 1] == '0') --count;
+  while (count > 1 && digits.digit()[count - 1] == '0') --count;
   return count;
 }
 
 // d0[.d1...]e+XXX, the exponent with at least three digits.
 char* WriteExponentForm(const Digits& digits, int count, char* out) {
-  *out++ = digits.digit[0];
+  *out++ = digits.digit()[0];
   if (count > 1) {
     *out++ = '.';
-    out = std::copy_n(digits.digit.data() + 1, count - 1, out);
+    out = std::copy_n(digits.digit() + 1, count - 1, out);
   }
   *out++ = 'e';
   *out++ = digits.exponent < 0 ? '-' : '+';
@@ -96,13 +99,13 @@ char* WriteFixedForm(const Digits& digits, int count, char* out) {
     *out++ = '0';
     *out++ = '.';
     out = std::fill_n(out, -exponent - 1, '0');
-    return std::copy_n(digits.digit.data(), count, out);
+    return std::copy_n(digits.digit(), count, out);
   }
   const int whole = exponent + 1;
-  out = std::copy_n(digits.digit.data(), whole, out);
+  out = std::copy_n(digits.digit(), whole, out);
   if (count > whole) {
     *out++ = '.';
-    out = std::copy_n(digits.digit.data() + whole, count - whole, out);
+    out = std::copy_n(digits.digit() + whole, count - whole, out);
   }
   return out;
 }

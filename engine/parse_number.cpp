@@ -54,8 +54,7 @@ int Fold(unsigned char lead, unsigned char trail) {
 class FoldedReader {
  public:
   explicit FoldedReader(std::string_view text)
-      : next_(reinterpret_cast<const unsigned char*>(text.data())),
-        end_(next_ + text.size()) {
+      : next_(reinterpret_cast<const unsigned char*>(text.data())), end_(next_ + text.size()) {
     // The text ends at its first NUL byte.
     if (const void* nul = std::memchr(next_, 0, text.size())) {
       end_ = static_cast<const unsigned char*>(nul);
@@ -95,9 +94,15 @@ class FoldedReader {
   int width_ = 0;
 };
 
-bool IsSpace(int c) { return c == 0x20 || (c >= 0x09 && c <= 0x0D); }
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-bool IsExponentLetter(int c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+bool IsSpace(int c) {
+  return c == 0x20 || (c >= 0x09 && c <= 0x0D);
+}
+bool IsDigit(int c) {
+  return c >= '0' && c <= '9';
+}
+bool IsExponentLetter(int c) {
+  return c == 'e' || c == 'E' || c == 'd' || c == 'D';
+}
 
 // Every double lies within 767 significant digits of a midpoint between two
 // doubles; keeping more digits than that plus one sticky digit for the rest
@@ -115,7 +120,8 @@ struct Decimal {
   int digit_count = 0;        // digits[0] is never '0'
   bool sticky = false;        // a dropped digit was not zero
   std::int64_t exponent = 0;
-  std::array<char, kMaxDigits + 1> digits;
+  // The digits, with room for the sticky digit and "e<exponent>" after them.
+  std::array<char, kMaxDigits + 32> digits;
 
   // An integer-part digit (fraction = false) or a fraction digit.
   void AddDigit(char digit, bool fraction) {
@@ -176,7 +182,9 @@ Decimal Scan(std::string_view text) {
   return decimal;
 }
 
-double Signed(bool negative, double magnitude) { return negative ? -magnitude : magnitude; }
+double Signed(bool negative, double magnitude) {
+  return negative ? -magnitude : magnitude;
+}
 
 double ToDouble(Decimal& decimal) {
   if (decimal.sticky) {
@@ -189,12 +197,11 @@ double ToDouble(Decimal& decimal) {
   if (order > 310) return Signed(decimal.negative, kInfinity);
   if (order < -330) return Signed(decimal.negative, 0.0);
 
-  std::array<char, kMaxDigits + 1 + 24> text;
-  char* end = std::copy_n(decimal.digits.begin(), decimal.digit_count, text.begin());
+  char* end = decimal.digits.data() + decimal.digit_count;
   *end++ = 'e';
-  end = std::to_chars(end, text.end(), decimal.exponent).ptr;
+  end = std::to_chars(end, decimal.digits.data() + decimal.digits.size(), decimal.exponent).ptr;
   double magnitude = 0;
-  const auto [ptr, error] = std::from_chars(text.data(), end, magnitude);
+  const auto [ptr, error] = std::from_chars(decimal.digits.data(), end, magnitude);
   (void)ptr;
   if (error == std::errc::result_out_of_range) {
     magnitude = order > 0 ? kInfinity : 0.0;
@@ -202,9 +209,46 @@ double ToDouble(Decimal& decimal) {
   return Signed(decimal.negative, magnitude);
 }
 
+// Most field texts are short plain ASCII numbers such as "2500" or
+// "1.953125e+013", which std::from_chars reads as they stand. Gives false,
+// having decided nothing, when the text needs the full scan: a byte of 0x80 or
+// above where it could still be part of the number (it may fold to a digit, a
+// point or a sign), a 'd' or 'D' exponent, a long number, or anything that
+// from_chars does not read.
+bool ReadPlainAscii(std::string_view text, double& result) {
+  constexpr std::ptrdiff_t kMaxPlainLength = 40;
+  const char* next = text.data();
+  const char* const end = next + text.size();
+  while (next != end && IsSpace(*next)) ++next;
+  const bool plus = next != end && *next == '+';
+  if (plus) ++next;  // from_chars takes no plus sign
+  const char* const start = next;
+  if (!plus && next != end && *next == '-') ++next;
+  // What from_chars would read besides our numbers: "inf", "nan" and such.
+  const int first = next == end ? kEndOfText : static_cast<unsigned char>(*next);
+  if (first != '.' && !IsDigit(first)) {
+    if (first >= 0x80) return false;
+    result = 0.0;
+    return true;
+  }
+  const auto [stop, error] = std::from_chars(start, end, result);
+  if (error != std::errc() || stop - start > kMaxPlainLength) return false;
+  // A character that the number could still take once folded.
+  const char* look = stop;
+  if (look != end && (*look == 'e' || *look == 'E')) {
+    ++look;
+    if (look != end && (*look == '+' || *look == '-')) ++look;
+  }
+  if (look == end) return true;
+  const char c = *look;
+  return static_cast<unsigned char>(c) < 0x80 && !(look == stop && (c == 'd' || c == 'D'));
+}
+
 }  // namespace
 
 double ParseNumber(std::string_view text) {
+  double result;
+  if (ReadPlainAscii(text, result)) return result;
   Decimal decimal = Scan(text);
   if (!decimal.has_mantissa) return 0.0;
   if (decimal.digit_count == 0) return Signed(decimal.negative, 0.0);

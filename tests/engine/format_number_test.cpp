@@ -57,12 +57,12 @@ TEST(FormatNumberTest, WritesThirteenDigitsInFixedOrExponentForm) {
       {12345678901234, "1.234567890123e+013"},
       {19531250000000, "1.953125e+013"},
       {-2.011718798001e15, "-2.011718798001e+015"},
-      {9999999999999.5, "1e+013"},          // the carry makes a power of ten
-      {9291450371032.5, "9291450371033"},   // a tie rounds up, not to even
+      {9999999999999.5, "1e+013"},         // the carry makes a power of ten
+      {9291450371032.5, "9291450371033"},  // a tie rounds up, not to even
       {9291450371033.5, "9291450371034"},
       {0.0001, "0.0001"},
       {0.00001, "1e-005"},
-      {0.000099999999999995, "0.0001"},     // the carry crosses into fixed form
+      {0.000099999999999995, "0.0001"},  // the carry crosses into fixed form
       {0.000123456789012345, "0.0001234567890123"},
       {0.12345678901245, "0.1234567890125"},  // just below ...245: two roundings go up
       {0.1234567890124, "0.1234567890124"},
@@ -86,14 +86,11 @@ struct BitsCase {
 
 TEST(FormatNumberTest, WritesInfinitiesAndNaNs) {
   const BitsCase cases[] = {
-      {0x7FF0000000000000, "1.#INF"},
-      {0xFFF0000000000000, "-1.#INF"},
+      {0x7FF0000000000000, "1.#INF"},   {0xFFF0000000000000, "-1.#INF"},
       {0xFFF8000000000000, "-1.#IND"},  // the default NaN of invalid arithmetic
-      {0x7FF8000000000000, "1.#QNAN"},
-      {0xFFF8000000000001, "-1.#QNAN"},
+      {0x7FF8000000000000, "1.#QNAN"},  {0xFFF8000000000001, "-1.#QNAN"},
       {0x7FF0000000000001, "1.#QNAN"},  // signalling
-      {0xFFF4000000000000, "-1.#QNAN"},
-      {0x7FFFFFFFFFFFFFFF, "1.#QNAN"},
+      {0xFFF4000000000000, "-1.#QNAN"}, {0x7FFFFFFFFFFFFFFF, "1.#QNAN"},
   };
   for (const BitsCase& c : cases) {
     SCOPED_TRACE(c.text);

@@ -50,12 +50,19 @@ struct ParseCase {
 
 TEST(ParseNumberTest, ReadsTheNumberAtTheStartOfTheText) {
   const ParseCase cases[] = {
-      {"\xA3\xB3\xA3\xAE\xA3\xB2", 3.2},          // full-width 3.2
-      {"\xA1\xA1\xA3\xB1\xA3\xB2", 12},           // ideographic space, full-width 12
-      {"\xA3\xAD\xA3\xB5", -5},                   // full-width minus 5
-      {"\xA3\xAB\xA3\xB5", 5},                    // full-width plus 5
-      {"\xA3\xB1\xA3\xE5\xA3\xB3", 1000},         // full-width 1e3
-      {"1\xA3\xC4-2", 0.01},                      // full-width D
+      {"\xA3\xB3\xA3\xAE\xA3\xB2", 3.2},   // full-width 3.2
+      {"\xA1\xA1\xA3\xB1\xA3\xB2", 12},    // ideographic space, full-width 12
+      {"\xA3\xAD\xA3\xB5", -5},            // full-width minus 5
+      {"\xA3\xAB\xA3\xB5", 5},             // full-width plus 5
+      {"\xA3\xB1\xA3\xE5\xA3\xB3", 1000},  // full-width 1e3
+      {"1\xA3\xC4-2", 0.01},               // full-width D
+      {"1\xA3\xB2", 12},                   // ASCII and full-width digits mixed
+      {"1.\xA3\xB5", 1.5},
+      {"1\xA3\xAE\x35", 1.5},
+      {"1e\xA3\xB2", 100},
+      {"1E+\xA3\xB2", 100},
+      {"-\xA3\xB5", -5},
+      {"+\xA3\xAE\xA3\xB5", 0.5},
       {"  12abc", 12},
       {"\t\n\v\f\r 7", 7},
       {"", 0},
@@ -82,8 +89,8 @@ TEST(ParseNumberTest, ReadsTheNumberAtTheStartOfTheText) {
       {"12+3", 12},
       {"1,234", 1},
       {"0x1A", 0},
-      {"1.5\xD4\xAA", 1.5},                       // 1.5 yuan
-      {"1\xA1\xA1" "2", 1},                      // ideographic space ends the number
+      {"1.5\xD4\xAA", 1.5},  // 1.5 yuan
+      {"1\xA1\xA1\x32", 1},  // "1", ideographic space, "2": the space ends the number
       {"1e999", kInf},
       {"-1e999", -kInf},
       {"1e-999", 0},
@@ -108,19 +115,18 @@ TEST(ParseNumberTest, ReadsTheNumberAtTheStartOfTheText) {
 }
 
 TEST(ParseNumberTest, ReadsBadGbkAsCharactersThatEndTheNumber) {
-  using namespace std::string_view_literals;
   const ParseCase cases[] = {
-      {"1\x81", 1},                  // lead byte at the end is dropped
-      {"\xA3", 0},                   // nothing but a lead byte
-      {"\xA3\xB1\xA3", 1},           // full-width 1, then a dropped lead byte
-      {"12\x81\x35" "6", 12},        // 0x81 takes the digit 5 as its trail byte
-      {"\xA3\x31" "2", 0},           // 0xA3 with an ASCII trail byte does not fold
-      {"\xFF\xFF" "3", 0},
-      {"\xA3\xA4" "5", 0},           // full-width yen folds to '$'
-      {"\xA1\xEE" "5", 0},           // a star folds to '*'
-      {std::string("12\0" "34", 5), 12},    // the text ends at its first NUL
-      {std::string("\xA3\0\xB1", 3), 0},    // NUL cuts a character in half
-      {std::string("\0" "5", 2), 0},
+      {"1\x81", 1},            // lead byte at the end is dropped
+      {"\xA3", 0},             // nothing but a lead byte
+      {"\xA3\xB1\xA3", 1},     // full-width 1, then a dropped lead byte
+      {"12\x81\x35\x36", 12},  // "12", 0x81 with "5" as its trail byte, "6"
+      {"\xA3\x31\x32", 0},     // 0xA3 with an ASCII trail byte does not fold
+      {"\xFF\xFF\x33", 0},
+      {"\xA3\xA4\x35", 0},                     // full-width yen folds to '$'
+      {"\xA1\xEE\x35", 0},                     // a star folds to '*'
+      {std::string("12\x00\x33\x34", 5), 12},  // the text ends at its first NUL
+      {std::string("\xA3\0\xB1", 3), 0},       // NUL cuts a character in half
+      {std::string("\x00\x35", 2), 0},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(Printable(c.text));
@@ -140,9 +146,9 @@ TEST(ParseNumberTest, ReadsAMegabyteOfDigitsExactly) {
       {"1" + zeros, kInf},
       {"0." + zeros + "1", 0},
       {"-0." + zeros + "1", -0.0},
-      {"0." + zeros + "1e1048577", 1},              // the exponent cancels the zeros
+      {"0." + zeros + "1e1048577", 1},  // the exponent cancels the zeros
       {"1" + zeros + "e-1048576", 1},
-      {kHalfwayAboveOne, 1},                        // a tie goes to even
+      {kHalfwayAboveOne, 1},  // a tie goes to even
       {kHalfwayAboveOne + zeros, 1},
       {kHalfwayAboveOne + zeros + "1", above_one},  // a digit a megabyte on breaks it
       {kHalfwayAboveOne + zeros + "1e0", above_one},
@@ -205,7 +211,7 @@ class RandomTextMaker {
     // still be leading space when nothing came before them.
     text.gbk += OneOf({"", "x", "\xD4\xAA", ",5", "#INF", "\xA3\xA4", "\x81", "\xA3", "\xA3\xA1",
                        "e", "+", "\xA3\xE5"});
-    if (number != "" && Below(4) == 0) text.gbk += OneOf({" 5", "\xA1\xA1" "9"});
+    if (!number.empty() && Below(4) == 0) text.gbk += OneOf({" 5", "\xA1\xA1\x39"});
     if (!whole.empty() || !fraction.empty()) text.number = number;
     return text;
   }
@@ -219,9 +225,12 @@ class RandomTextMaker {
 
   int DigitCount() {
     switch (Below(20)) {
-      case 0: return 0;
-      case 1: return 700 + Below(400);  // beyond the digits that a double needs
-      default: return Below(25);
+      case 0:
+        return 0;
+      case 1:
+        return 700 + Below(400);  // beyond the digits that a double needs
+      default:
+        return Below(25);
     }
   }
 
@@ -272,8 +281,7 @@ TEST(ParseNumberTest, AgreesWithStrtodOnRandomTexts) {
 // The exact decimal digits of the midpoint between a double and the next one
 // up, which a long double holds exactly.
 std::string MidpointText(double low) {
-  const long double midpoint =
-      (static_cast<long double>(low) + std::nextafter(low, kInf)) / 2;
+  const long double midpoint = (static_cast<long double>(low) + std::nextafter(low, kInf)) / 2;
   char text[1200];
   std::snprintf(text, sizeof text, "%.800Le", midpoint);
   return text;
@@ -292,10 +300,18 @@ TEST(ParseNumberTest, AgreesWithStrtodNextToMidpoints) {
     const std::string exponent = text.substr(e);
     while (digits.back() == '0') digits.pop_back();
     switch (i % 4) {
-      case 0: break;                                          // the tie itself
-      case 1: digits += std::string(random() % 900, '0') + "1"; break;  // just above
-      case 2: --digits.back(); digits += "9999"; break;       // just below
-      case 3: digits += std::string(random() % 900, '0'); break;  // the tie, longer
+      case 0:
+        break;  // the tie itself
+      case 1:
+        digits += std::string(random() % 900, '0') + "1";
+        break;  // just above
+      case 2:
+        --digits.back();
+        digits += "9999";
+        break;  // just below
+      case 3:
+        digits += std::string(random() % 900, '0');
+        break;  // the tie, longer
     }
     text = digits + exponent;
     SCOPED_TRACE(Printable(text));
