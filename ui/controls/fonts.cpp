@@ -34,6 +34,8 @@ QFont ControlFont(const FontSpec& spec) {
   font.setItalic(false);
   font.setUnderline(false);
   font.setStrikeOut(false);
+  // 宋体 shows crisp at these sizes, pixel for pixel, as its bitmaps do.
+  font.setStyleStrategy(QFont::NoAntialias);
   return Pinned(font);
 }
 
