@@ -1,16 +1,19 @@
 // ParseNumber: the number at the start of a GBK text.
 //
-// The text is scanned once, through the full-width folding, into a normalised
-// ASCII form "DIGITS e EXPONENT" that std::from_chars converts with correct
-// rounding. The scan keeps at most kMaxDigits significant digits and stands
-// for the dropped ones with a single sticky '1', and it saturates the
-// exponent, so texts of any length convert in linear time and exactly.
+// std::from_chars converts with correct rounding, but it knows neither the
+// full-width forms nor the 'd' exponent, and it reads "inf", "nan" and the
+// like. A short plain ASCII number goes to it as it stands. Any other text is
+// scanned once, through the full-width folding, into a normalised ASCII form
+// "DIGITS e EXPONENT": the scan keeps at most kMaxDigits significant digits,
+// stands for the dropped ones with a single sticky '1' and saturates the
+// exponent, so that texts of any length convert exactly and in linear time.
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <system_error>
 
@@ -109,9 +112,10 @@ bool IsExponentLetter(int c) {
 // rounds exactly as the whole digit string would.
 constexpr int kMaxDigits = 800;
 
-// An exponent beyond this already gives an infinity or a zero for any text
-// that a string_view can hold, so larger ones saturate here.
-constexpr std::int64_t kExponentLimit = std::int64_t{1} << 62;
+// Exponents saturate here. A text in memory is far shorter than 10^15 bytes,
+// so its point moves the exponent by less than that, and any number with an
+// exponent beyond it is an infinity or a zero.
+constexpr std::int64_t kExponentLimit = 1'000'000'000'000'000;
 
 // The decimal value D x 10^exponent, with D the significant digits.
 struct Decimal {
@@ -155,7 +159,7 @@ std::int64_t ReadExponent(FoldedReader& reader) {
   }
   std::int64_t value = 0;
   for (int c = reader.Peek(); IsDigit(c); c = reader.Peek()) {
-    if (value < kExponentLimit / 10) value = value * 10 + (c - '0');
+    value = std::min(value * 10 + (c - '0'), kExponentLimit);
     reader.Advance();
   }
   return negative ? -value : value;
@@ -193,7 +197,7 @@ double ToDouble(Decimal& decimal) {
   }
   // The value lies in [10^(order-1), 10^order).
   const std::int64_t order = decimal.exponent + decimal.digit_count;
-  constexpr double kInfinity = __builtin_huge_val();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
   if (order > 310) return Signed(decimal.negative, kInfinity);
   if (order < -330) return Signed(decimal.negative, 0.0);
 
@@ -201,10 +205,8 @@ double ToDouble(Decimal& decimal) {
   *end++ = 'e';
   end = std::to_chars(end, decimal.digits.data() + decimal.digits.size(), decimal.exponent).ptr;
   double magnitude = 0;
-  const auto [ptr, error] = std::from_chars(decimal.digits.data(), end, magnitude);
-  (void)ptr;
-  if (error == std::errc::result_out_of_range) {
-    magnitude = order > 0 ? kInfinity : 0.0;
+  if (std::from_chars(decimal.digits.data(), end, magnitude).ec == std::errc::result_out_of_range) {
+    magnitude = order > 0 ? kInfinity : 0.0;  // from_chars leaves it unset
   }
   return Signed(decimal.negative, magnitude);
 }
