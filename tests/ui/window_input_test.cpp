@@ -46,6 +46,11 @@ Reply RecordKeyDown(Window& window, std::int32_t code, std::int32_t state) {
   return nextKeyReply;
 }
 
+int clicks = 0;
+void CountClick(Window&) {
+  ++clicks;
+}
+
 // One control of every kind that a press can meet, on a window that may be
 // dragged anywhere (or not, for the second layout).
 WindowLayout InputLayout(std::string name, bool dragAnywhere) {
@@ -69,7 +74,15 @@ WindowLayout InputLayout(std::string name, bool dragAnywhere) {
   layout.controls.push_back(edit);
   ControlRecord button = Control(ControlKind::PushButton, "button", 10, 100, 80, 24);
   button.caption = "button";
+  button.onClicked = CountClick;
   layout.controls.push_back(button);
+  ControlRecord pictureButton =
+      Control(ControlKind::PictureButton, "picture button", 10, 130, 43, 21);
+  pictureButton.normalFace = Picture::CloseNormal;
+  pictureButton.hoverFace = Picture::CloseHover;
+  pictureButton.pressedFace = Picture::ClosePressed;
+  pictureButton.onClicked = CountClick;
+  layout.controls.push_back(pictureButton);
   ControlRecord inGroup = Control(ControlKind::EditBox, "edit in group", 220, 40, 60, 20, "group");
   layout.controls.push_back(inGroup);
   ControlRecord group = Control(ControlKind::GroupBox, "group", 200, 10, 180, 120);
@@ -117,6 +130,7 @@ class WindowInputTest : public QObject {
   void init() {
     presses.clear();
     keyDowns.clear();
+    clicks = 0;
     nextKeyReply = std::nullopt;
   }
 
@@ -140,15 +154,15 @@ class WindowInputTest : public QObject {
     QTest::newRow("picture box") << true << "picture" << Qt::LeftButton << true << false;
     QTest::newRow("transparent label") << true << "transparent" << Qt::LeftButton << false << true;
     QTest::newRow("edit box") << true << "edit" << Qt::LeftButton << false << true;
-    QTest::newRow("edit box in a group box") << true << "edit in group" << Qt::LeftButton << false
-                                             << false;
+    QTest::newRow("edit box in a group box")
+        << true << "edit in group" << Qt::LeftButton << false << false;
     QTest::newRow("push button") << true << "button" << Qt::LeftButton << false << false;
     QTest::newRow("right button on background") << true << "" << Qt::RightButton << false << false;
     QTest::newRow("right button on label") << true << "label" << Qt::RightButton << false << false;
-    QTest::newRow("background, drag anywhere off") << false << "" << Qt::LeftButton << false
-                                                   << false;
-    QTest::newRow("label, drag anywhere off") << false << "label" << Qt::LeftButton << false
-                                              << true;
+    QTest::newRow("background, drag anywhere off")
+        << false << "" << Qt::LeftButton << false << false;
+    QTest::newRow("label, drag anywhere off")
+        << false << "label" << Qt::LeftButton << false << true;
   }
 
   void leftPressDragsByBackgroundAndPassiveKinds() {
@@ -191,6 +205,21 @@ class WindowInputTest : public QObject {
     QCOMPARE(window->pos(), start + QPoint(-30, 15));
   }
 
+  void clicksOfBothButtonKindsReachTheirHandler() {
+    Window* window = LoadAndWait(DragAnywhereLayout());
+    QVERIFY(window);
+    for (const char* name : {"button", "picture button"}) {
+      const int before = clicks;
+      QTest::mouseClick(window->control(name), Qt::LeftButton);
+      QVERIFY2(clicks == before + 1, name);
+    }
+    // Space clicks the push button too.
+    window->setFocusTo("button");
+    QTRY_COMPARE(QApplication::focusWidget(), window->control("button"));
+    QTest::keyClick(window->control("button"), Qt::Key_Space);
+    QCOMPARE(clicks, 3);
+  }
+
   void leftPressEventCarriesKeyState() {
     Window* window = LoadAndWait(FixedLayout());
     QVERIFY(window);
@@ -212,8 +241,8 @@ class WindowInputTest : public QObject {
                                   << 13 << 0;
     QTest::newRow("Ctrl+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier)
                                 << 13 << 1;
-    QTest::newRow("Shift+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                 << 13 << 2;
+    QTest::newRow("Shift+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier) << 13
+                                 << 2;
     QTest::newRow("Alt+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::AltModifier) << 13
                                << 4;
     QTest::newRow("Ctrl+Shift+Alt+A")

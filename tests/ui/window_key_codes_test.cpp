@@ -30,14 +30,14 @@ class WindowKeyCodesTest : public QObject {
     QTest::newRow("keypad divide") << int(Qt::Key_Slash) << keypad << 0xBF;
     QTest::newRow("keypad multiply") << int(Qt::Key_Asterisk) << keypad << 0x6A;
     QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << 0x6B;
-    QTest::newRow("Shift+8 types *") << int(Qt::Key_Asterisk)
-                                     << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0x38;
-    QTest::newRow("Shift+1 types !") << int(Qt::Key_Exclam)
-                                     << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0x31;
-    QTest::newRow("Shift+minus types _") << int(Qt::Key_Underscore)
-                                         << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0xBD;
-    QTest::newRow("letter with Ctrl") << int(Qt::Key_Q) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                      << 0x51;
+    QTest::newRow("Shift+8 types *")
+        << int(Qt::Key_Asterisk) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0x38;
+    QTest::newRow("Shift+1 types !")
+        << int(Qt::Key_Exclam) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0x31;
+    QTest::newRow("Shift+minus types _")
+        << int(Qt::Key_Underscore) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0xBD;
+    QTest::newRow("letter with Ctrl")
+        << int(Qt::Key_Q) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0x51;
     QTest::newRow("F1") << int(Qt::Key_F1) << none << 0x70;
     QTest::newRow("F12") << int(Qt::Key_F12) << none << 0x7B;
     QTest::newRow("left arrow") << int(Qt::Key_Left) << none << 0x25;

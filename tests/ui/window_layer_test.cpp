@@ -224,7 +224,8 @@ class WindowLayerTest : public QObject {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QStringList left;
-    for (QWidget* widget : QApplication::topLevelWidgets()) left << widget->metaObject()->className();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      left << widget->metaObject()->className();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
   }
 
@@ -327,7 +328,8 @@ class WindowLayerTest : public QObject {
     Window* window = LoadAndWait(PlainLayout(0));
     QVERIFY(window);
     QTRY_COMPARE(FocusName(), QStringLiteral("a"));
-    for (Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+    for (Qt::KeyboardModifier modifier :
+         {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
       PressKey(Qt::Key_Escape, modifier);
       QCOMPARE(OpenWindow(PlainLayout(0)), window);
     }

@@ -5,6 +5,7 @@
 namespace lumenquote {
 namespace {
 
+// clang-format off
 // One row a kind, in the order of ControlKind.
 constexpr std::array<ControlTraits, 10> kTraits = {{
     // kind                           drags  Tab
@@ -19,6 +20,7 @@ constexpr std::array<ControlTraits, 10> kTraits = {{
     {ControlKind::PictureButton,      false, false},
     {ControlKind::SeparatorBar,       false, true},
 }};
+// clang-format on
 
 constexpr bool RowsFollowKindOrder() {
   for (std::size_t i = 0; i < kTraits.size(); ++i) {

@@ -19,7 +19,9 @@ constexpr Qt::KeyboardModifiers kCtrlShiftAlt =
     Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
 
 // A handler's reply: false swallows the message, nothing or true lets it on.
-bool Swallows(Reply reply) { return reply.has_value() && !*reply; }
+bool Swallows(Reply reply) {
+  return reply.has_value() && !*reply;
+}
 
 class InputFilter : public QObject {
  public:
@@ -97,7 +99,8 @@ class InputFilter : public QObject {
     const ControlRecord* record = window_.recordOf(widget);
     if (mouse->button() != Qt::LeftButton) return false;
 
-    const bool dragKind = record == nullptr ? widget == &window_ : TraitsOf(record->kind).dragsWindow;
+    const bool dragKind =
+        record == nullptr ? widget == &window_ : TraitsOf(record->kind).dragsWindow;
     if (window_.layout().window.dragAnywhere && dragKind) {
       StartWindowDrag(window_, mouse->globalPosition().toPoint());
       return true;

@@ -10,6 +10,7 @@ struct KeyRow {
   std::int32_t code;
 };
 
+// clang-format off
 // Qt names a shifted key by the character it types (Key_Exclam for Shift+1);
 // those rows give the code of the key that types it on a US keyboard.
 constexpr std::array kKeys = std::to_array<KeyRow>({
@@ -86,6 +87,7 @@ constexpr std::array kKeypadKeys = std::to_array<KeyRow>({
     {Qt::Key_Asterisk, 0x6A},  // VK_MULTIPLY
     {Qt::Key_Plus, 0x6B},      // VK_ADD
 });
+// clang-format on
 
 std::int32_t Find(const auto& table, int qtKey) {
   for (const KeyRow& row : table) {

@@ -1,7 +1,7 @@
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QAbstractButton>
 #include <QPointer>
 #include <QScreen>
 #include <memory>
@@ -20,7 +20,9 @@ namespace {
 // Dispatches what is waiting. A request to end the program is no message:
 // QCoreApplication::exit marks the running loops, so it stays until the
 // loop looks at it.
-void DispatchWaiting() { QCoreApplication::processEvents(); }
+void DispatchWaiting() {
+  QCoreApplication::processEvents();
+}
 
 // Carries out the queued close of a close-pending window now; otherwise
 // brings the open window forward. True when the load is done.

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QString>
 
 #include "ui/pictures/picture.h"
@@ -33,7 +33,8 @@ QIcon IconOf(const WindowRecord& record) {
 }  // namespace
 
 Window::Window(const WindowLayout& layout, QWidget* owner)
-    : QWidget(owner, FlagsOf(layout.window)), layout_(layout),
+    : QWidget(owner, FlagsOf(layout.window)),
+      layout_(layout),
       controls_(layout.controls.size()),
       background_(layout.window.background) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -44,7 +45,9 @@ Window::Window(const WindowLayout& layout, QWidget* owner)
   setWindowIcon(IconOf(layout.window));
 }
 
-Window::~Window() { RemoveOpenWindow(*this); }
+Window::~Window() {
+  RemoveOpenWindow(*this);
+}
 
 QWidget* Window::control(std::string_view name) const {
   for (std::size_t i = 0; i < controls_.size(); ++i) {
@@ -60,7 +63,9 @@ void Window::setFocusTo(std::string_view name) {
   target->setFocus(Qt::OtherFocusReason);
 }
 
-void Window::minimise() { showMinimized(); }
+void Window::minimise() {
+  showMinimized();
+}
 
 QWidget* Window::controlOf(const QWidget* widget) const {
   for (const QWidget* w = widget; w != nullptr && w != this; w = w->parentWidget()) {

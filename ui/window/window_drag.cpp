@@ -83,6 +83,4 @@ void StartWindowDrag(Window& window, QPoint pressGlobal) {
   new PointerFollower(window, pressGlobal);
 }
 
-bool WindowFollowsPointer() { return PointerFollower::active() != nullptr; }
-
 }  // namespace lumenquote

@@ -12,7 +12,4 @@ class Window;
 // follows the pointer itself.
 void StartWindowDrag(Window& window, QPoint pressGlobal);
 
-// True while a window follows the pointer by the layer's own means.
-bool WindowFollowsPointer();
-
 }  // namespace lumenquote

@@ -27,7 +27,9 @@ void CheckProgramEnd() {
 
 }  // namespace
 
-void AddOpenWindow(Window& window) { TheRegistry().open.push_back(&window); }
+void AddOpenWindow(Window& window) {
+  TheRegistry().open.push_back(&window);
+}
 
 void RemoveOpenWindow(Window& window) {
   std::vector<Window*>& open = TheRegistry().open;
@@ -50,7 +52,9 @@ Window* OpenWindow(const WindowLayout& layout) {
   return nullptr;
 }
 
-EndCheckGuard::EndCheckGuard() { ++TheRegistry().guards; }
+EndCheckGuard::EndCheckGuard() {
+  ++TheRegistry().guards;
+}
 
 EndCheckGuard::~EndCheckGuard() {
   --TheRegistry().guards;
