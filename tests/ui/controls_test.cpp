@@ -45,7 +45,9 @@ ControlRecord Record(ControlKind kind, const char* name, QRect geometry) {
   return record;
 }
 
-FontSpec Song(int pixels, bool bold) { return FontSpec{FontFace::Song, pixels, bold}; }
+FontSpec Song(int pixels, bool bold) {
+  return FontSpec{FontFace::Song, pixels, bold};
+}
 
 // A plain window in one known colour, to stand behind the controls.
 std::unique_ptr<QWidget> Host() {
@@ -75,9 +77,13 @@ QImage OnScreen(QWidget& window) {
   return window.screen()->grabWindow(window.winId()).toImage();
 }
 
-bool IsWhiteInk(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200; }
+bool IsWhiteInk(QRgb pixel) {
+  return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200;
+}
 
-bool IsRedInk(QRgb pixel) { return qRed(pixel) > 160 && qGreen(pixel) < 110 && qBlue(pixel) < 110; }
+bool IsRedInk(QRgb pixel) {
+  return qRed(pixel) > 160 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+}
 
 // The rows of `image` that hold a pixel for which `ink` is true.
 template <typename Ink>
@@ -101,7 +107,9 @@ int CountPixels(const QImage& image, const QRect& area, QRgb colour) {
   return count;
 }
 
-QRgb Inverted(const QColor& colour) { return colour.rgb() ^ 0x00FFFFFF; }
+QRgb Inverted(const QColor& colour) {
+  return colour.rgb() ^ 0x00FFFFFF;
+}
 
 void CheckWholeLineShows() {
   auto host = Host();
@@ -413,8 +421,8 @@ class ControlsTest : public QObject {
   void dropDownListDropsWithin160Pixels() {
     auto host = Host();
     ControlRecord record = Record(ControlKind::DropDownList, "组合框1", QRect(117, 40, 107, 22));
-    record.items = {"P10单色",     "P10双色",     "P12.5单色",   "P16单色",
-                    "P16双色",     "室内5.0单色", "室内5.0双色", "室内3.75单色",
+    record.items = {"P10单色",      "P10双色",     "P12.5单色",   "P16单色",
+                    "P16双色",      "室内5.0单色", "室内5.0双色", "室内3.75单色",
                     "室内3.75双色", "室内3.0单色", "室内3.0双色"};
     record.font = Song(14, false);
     auto* list = qobject_cast<DropDownList*>(Shown(CreateControl(record, host.get())));
@@ -439,8 +447,8 @@ class ControlsTest : public QObject {
 
   void separatorBarIsOneShadowLine() {
     auto host = Host();
-    QWidget* bar = CreateControl(Record(ControlKind::SeparatorBar, "分隔条1", QRect(12, 60, 395, 1)),
-                                 host.get());
+    QWidget* bar = CreateControl(
+        Record(ControlKind::SeparatorBar, "分隔条1", QRect(12, 60, 395, 1)), host.get());
     const QImage image = bar->grab().toImage();
     QCOMPARE(image.size(), QSize(395, 1));
     const QRgb shadow = bar->palette().color(QPalette::Dark).rgb();
@@ -450,11 +458,10 @@ class ControlsTest : public QObject {
 
   void separatorBarDragShowsAGuideAndMovesNothing() {
     auto host = Host();
-    auto* bar = qobject_cast<SeparatorBar*>(Shown(
-        CreateControl(Record(ControlKind::SeparatorBar, "分隔条2", QRect(12, 60, 300, 1)),
-                      host.get())));
-    QWidget* neighbour =
-        Shown(CreateControl(Record(ControlKind::Label, "标签", QRect(12, 100, 80, 16)), host.get()));
+    auto* bar = qobject_cast<SeparatorBar*>(Shown(CreateControl(
+        Record(ControlKind::SeparatorBar, "分隔条2", QRect(12, 60, 300, 1)), host.get())));
+    QWidget* neighbour = Shown(
+        CreateControl(Record(ControlKind::Label, "标签", QRect(12, 100, 80, 16)), host.get()));
     ShowHost(*host);
 
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(40, 0));
@@ -479,9 +486,8 @@ class ControlsTest : public QObject {
   // (closing it) never sees it.
   void escCancelsTheDrag() {
     auto host = Host();
-    auto* bar = qobject_cast<SeparatorBar*>(Shown(
-        CreateControl(Record(ControlKind::SeparatorBar, "分隔条3", QRect(12, 60, 300, 1)),
-                      host.get())));
+    auto* bar = qobject_cast<SeparatorBar*>(Shown(CreateControl(
+        Record(ControlKind::SeparatorBar, "分隔条3", QRect(12, 60, 300, 1)), host.get())));
     ShowHost(*host);
     struct EscWatcher : QObject {
       int seen = 0;

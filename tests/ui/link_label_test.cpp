@@ -1,13 +1,14 @@
 // Link labels: their colours as the pointer comes and goes, opening on the
 // press, and the command that opens a target when the desktop cannot.
 
+#include "ui/controls/link_label.h"
+
 #include <QApplication>
 #include <QTest>
 #include <memory>
 #include <optional>
 
 #include "ui/controls/control_factory.h"
-#include "ui/controls/link_label.h"
 #include "ui/controls/link_opener.h"
 
 using namespace lumenquote;
@@ -58,7 +59,9 @@ int Distance(const QColor& a, const QColor& b) {
          std::abs(a.blue() - b.blue());
 }
 
-bool IsInk(const QColor& pixel) { return Distance(pixel, kBackground) > 90; }
+bool IsInk(const QColor& pixel) {
+  return Distance(pixel, kBackground) > 90;
+}
 
 // Of the caption colours, the one the caption is drawn in: smoothed glyph
 // edges blend it with the background, so the strongest pixel of the caption
@@ -78,8 +81,8 @@ QColor InkColour(const QImage& image) {
     const double p[3] = {double(strongest.red() - kBackground.red()),
                          double(strongest.green() - kBackground.green()),
                          double(strongest.blue() - kBackground.blue())};
-    const double t = (p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) /
-                     (d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    const double t =
+        (p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / (d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
     double miss = 0;
     for (int i = 0; i < 3; ++i) miss += (p[i] - t * d[i]) * (p[i] - t * d[i]);
     return t > 0.2 ? miss : 1e12;
@@ -195,17 +198,21 @@ class LinkLabelTest : public QObject {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     const QString url = QStringLiteral("https://www.example.com/");
-    QTest::newRow("plain %1") << "cmd %1" << "cmd" << QStringList{url};
-    QTest::newRow("quoted %1") << "\"cmd\" \"%1\"" << "cmd" << QStringList{url};
-    QTest::newRow("desktop %u after an option")
-        << "cmd --url %u" << "cmd" << QStringList{"--url", url};
-    QTest::newRow("no placeholder: taken whole") << "cmd" << "cmd" << QStringList{url};
+    QTest::newRow("plain %1") << "cmd %1"
+                              << "cmd" << QStringList{url};
+    QTest::newRow("quoted %1") << "\"cmd\" \"%1\""
+                               << "cmd" << QStringList{url};
+    QTest::newRow("desktop %u after an option") << "cmd --url %u"
+                                                << "cmd" << QStringList{"--url", url};
+    QTest::newRow("no placeholder: taken whole") << "cmd"
+                                                 << "cmd" << QStringList{url};
     QTest::newRow("options kept, later codes dropped")
         << "\"/opt/Web Browser/browser\" -osint -url \"%1\" %U"
         << "/opt/Web Browser/browser" << QStringList{"-osint", "-url", url};
-    QTest::newRow("first of several codes") << "browser %F %u" << "browser" << QStringList{url};
-    QTest::newRow("%% is no placeholder")
-        << "browser --title=100%%done %u" << "browser" << QStringList{"--title=100%%done", url};
+    QTest::newRow("first of several codes") << "browser %F %u"
+                                            << "browser" << QStringList{url};
+    QTest::newRow("%% is no placeholder") << "browser --title=100%%done %u"
+                                          << "browser" << QStringList{"--title=100%%done", url};
   }
   void registeredCommandStartedWithTheAddress() {
     QFETCH(QString, registered);

@@ -19,7 +19,9 @@ namespace lumenquote {
 
 namespace {
 
-QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
+QString Text(const std::string& utf8) {
+  return QString::fromUtf8(utf8.data(), utf8.size());
+}
 
 QStringList Items(const std::vector<std::string>& items) {
   QStringList list;
@@ -41,8 +43,8 @@ QWidget* CreateWidget(const ControlRecord& record, QWidget* parent) {
   switch (record.kind) {
     case ControlKind::EditBox:
       // Sized by itself: it grows to fit its font.
-      return new EditBox(Geometry(record), ToColour(record.textColour),
-                         ToColour(record.background), Alignment(record.align), font, parent);
+      return new EditBox(Geometry(record), ToColour(record.textColour), ToColour(record.background),
+                         Alignment(record.align), font, parent);
     case ControlKind::Label: {
       auto* label = new Label(ToColour(record.textColour), ToColour(record.background), parent);
       label->setCaption(Text(record.caption));
@@ -73,10 +75,10 @@ QWidget* CreateWidget(const ControlRecord& record, QWidget* parent) {
       return box;
     }
     case ControlKind::PictureButton: {
-      auto* button = new PictureButton(
-          PictureButton::Faces{record.normalFace, record.hoverFace, record.pressedFace,
-                               record.disabledFace},
-          parent);
+      auto* button =
+          new PictureButton(PictureButton::Faces{record.normalFace, record.hoverFace,
+                                                 record.pressedFace, record.disabledFace},
+                            parent);
       button->setFocusPolicy(Qt::NoFocus);
       return button;
     }

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -53,7 +54,9 @@ DropDownList::DropDownList(const QStringList& items, const QColor& textColour,
 
 // The dropped list is a window of its own, which inherits neither the box's
 // font nor its colours.
-void DropDownList::ShareFontWithList() { view()->setFont(font()); }
+void DropDownList::ShareFontWithList() {
+  view()->setFont(font());
+}
 
 void DropDownList::PlaceClosed(const QPoint& topLeft, int width) {
   setGeometry(QRect(topLeft, QSize(width, sizeHint().height())));
@@ -80,12 +83,18 @@ void DropDownList::showPopup() {
   FitDroppedList();
   QComboBox::showPopup();
   // Some styles open the list over the box or let it run longer; the list
-  // drops from the box's bottom edge and ends within the created height.
+  // drops from the box's bottom edge and ends within the created height, or
+  // rises from its top edge when the screen has no room below.
   QWidget* popup = view()->window();
   if (popup == window()) return;
-  const QPoint below = mapToGlobal(QPoint(0, height()));
   const int height = std::min(popup->height(), kCreatedHeight - this->height());
-  popup->setGeometry(QRect(below, QSize(std::max(popup->width(), width()), height)));
+  QRect placed(mapToGlobal(QPoint(0, this->height())),
+               QSize(std::max(popup->width(), width()), height));
+  if (const QScreen* shown = screen()) {
+    const QRect room = shown->availableGeometry();
+    if (placed.bottom() > room.bottom()) placed.moveBottom(mapToGlobal(QPoint(0, -1)).y());
+  }
+  popup->setGeometry(placed);
 }
 
 void DropDownList::changeEvent(QEvent* event) {

@@ -9,7 +9,7 @@ namespace lumenquote {
 EditBox::EditBox(const QRect& geometry, const QColor& textColour, const QColor& background,
                  Qt::Alignment alignment, const QFont& font, QWidget* parent)
     : QLineEdit(parent) {
-  setFrame(true);  // the style draws the frame
+  setFrame(true);         // the style draws the frame
   setMaxLength(INT_MAX);  // Qt's default would cut texts at 32767 characters
   // All of the box inside the frame belongs to the text line: the line of a
   // 16-pixel font must fit a 20-pixel box.

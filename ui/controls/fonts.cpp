@@ -22,7 +22,9 @@ bool SongAvailable() {
 
 }  // namespace
 
-QFont DefaultGuiFont() { return Pinned(QApplication::font()); }
+QFont DefaultGuiFont() {
+  return Pinned(QApplication::font());
+}
 
 QFont ControlFont(const FontSpec& spec) {
   if (spec.face != FontFace::Song || spec.pixelHeight <= 0 || !SongAvailable()) {

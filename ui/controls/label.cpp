@@ -11,8 +11,7 @@ Label::Label(const QColor& textColour, const QColor& background, QWidget* parent
 }
 
 void Label::paintBackground(QPainter& painter) {
-  painter.fillRect(rect(),
-                   background_.isValid() ? background_ : palette().color(QPalette::Button));
+  painter.fillRect(rect(), background_.isValid() ? background_ : palette().color(QPalette::Button));
 }
 
 }  // namespace lumenquote

@@ -21,8 +21,7 @@ class LinkLabel : public QWidget {
     QColor normal, background, hover, visited;  // an invalid colour: the normal one
   };
 
-  LinkLabel(const QString& caption, const QString& target, const Colours& colours,
-            QWidget* parent);
+  LinkLabel(const QString& caption, const QString& target, const Colours& colours, QWidget* parent);
 
   QString caption() const { return caption_; }
   QString target() const { return target_; }

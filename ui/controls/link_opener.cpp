@@ -100,8 +100,7 @@ QString RegisteredWebPageCommand() {
 
 bool OpenWithSystem(const QString& target) {
   if (QDesktopServices::openUrl(QUrl(target))) return true;
-  const std::optional<LaunchCommand> launch =
-      CommandForTarget(RegisteredWebPageCommand(), target);
+  const std::optional<LaunchCommand> launch = CommandForTarget(RegisteredWebPageCommand(), target);
   return launch && QProcess::startDetached(launch->program, launch->arguments);
 }
 

@@ -35,7 +35,9 @@ SeparatorBar::SeparatorBar(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-SeparatorBar::~SeparatorBar() { EndDrag(); }
+SeparatorBar::~SeparatorBar() {
+  EndDrag();
+}
 
 void SeparatorBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
