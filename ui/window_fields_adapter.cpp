@@ -21,14 +21,15 @@ Kind* ControlAs(const Window& window, std::string_view name) {
 }  // namespace
 
 std::string ToGbk(const QString& text) {
-  QStringEncoder encoder(kGbk);
+  QStringEncoder encoder(kGbk, QStringEncoder::Flag::Stateless);
   if (!encoder.isValid()) return text.toLatin1().toStdString();  // no codec: keep ASCII
   const QByteArray bytes = encoder.encode(text);
   return bytes.toStdString();
 }
 
 QString FromGbk(std::string_view bytes) {
-  QStringDecoder decoder(kGbk);
+  // Each text is whole: nothing carries over from one call to the next.
+  QStringDecoder decoder(kGbk, QStringDecoder::Flag::Stateless);
   const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
   if (!decoder.isValid()) return QString::fromLatin1(view);
   return decoder.decode(view);

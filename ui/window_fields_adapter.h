@@ -33,8 +33,8 @@ class WindowFieldsAdapter : public WindowFields {
 // Unicode to GBK bytes. A character that GBK cannot hold becomes the
 // encoder's substitute; nothing fails.
 std::string ToGbk(const QString& text);
-// GBK bytes to Unicode. Bytes that are no GBK become the replacement
-// character.
+// GBK bytes to Unicode. Bytes that are no GBK become the decoder's
+// replacement; a lead byte cut off at the very end is dropped.
 QString FromGbk(std::string_view bytes);
 
 }  // namespace lumenquote
