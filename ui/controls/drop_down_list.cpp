@@ -40,7 +40,6 @@ DropDownList::DropDownList(const QStringList& items, const QColor& textColour,
   setEditable(false);
   setInsertPolicy(QComboBox::NoInsert);
   setFocusPolicy(Qt::StrongFocus);
-  setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
   setItemDelegate(new TallerRowDelegate(this));
   view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   SetColours(*this, textColour, background);
