@@ -333,9 +333,10 @@ class WindowLayerTest : public QObject {
       PressKey(Qt::Key_Escape, modifier);
       QCOMPARE(OpenWindow(PlainLayout(0)), window);
     }
+    QPointer<Window> watch(window);
     PressKey(Qt::Key_Escape);
-    QCOMPARE(OpenWindow(PlainLayout(0)), nullptr);  // closed before any event is dispatched
-    QVERIFY(!window->isVisible());
+    QCOMPARE(OpenWindow(PlainLayout(0)), nullptr);  // closed before the loop turns again
+    QVERIFY(!watch || !watch->isVisible());
   }
 
   void programEndsWithZeroWhenItsLastWindowHasGone() {
