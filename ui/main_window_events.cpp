@@ -18,9 +18,13 @@ void OnMainWindowCreated(Window& window) {
   window.setFocusTo("长");
 }
 
-void OnCloseButtonClicked(Window& window) { CloseWindow(window); }
+void OnCloseButtonClicked(Window& window) {
+  CloseWindow(window);
+}
 
-void OnMinimizeButtonClicked(Window& window) { window.minimise(); }
+void OnMinimizeButtonClicked(Window& window) {
+  window.minimise();
+}
 
 void CalculateInMainWindow(Window& window) {
   WindowFieldsAdapter fields(window);

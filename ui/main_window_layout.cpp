@@ -40,8 +40,8 @@ const std::string kScreen = "分组框4";
 
 // ---- One helper per kind, so that each control takes one line below. ----
 
-ControlRecord Record(ControlKind kind, const char* name, const std::string& container, int x,
-                     int y, int w, int h) {
+ControlRecord Record(ControlKind kind, const char* name, const std::string& container, int x, int y,
+                     int w, int h) {
   ControlRecord record{};
   record.kind = kind;
   record.name = name;

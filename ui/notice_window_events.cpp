@@ -12,6 +12,8 @@ Reply OnInfoLabelMouseDown(Window&, std::int32_t, std::int32_t, std::int32_t) {
   return {};
 }
 
-void OnInfoOkClicked(Window& window) { CloseWindow(window); }
+void OnInfoOkClicked(Window& window) {
+  CloseWindow(window);
+}
 
 }  // namespace lumenquote

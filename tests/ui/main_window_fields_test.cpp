@@ -23,7 +23,8 @@ class MainWindowFieldsTest : public QObject {
     QTest::addColumn<QString>("unicode");
     QTest::addColumn<QByteArray>("gbk");
     QTest::newRow("ASCII digits") << "12.5abc" << QByteArray("12.5abc");
-    QTest::newRow("full-width digit and point") << "５．２" << QByteArray("\xa3\xb5\xa3\xae\xa3\xb2");
+    QTest::newRow("full-width digit and point")
+        << "５．２" << QByteArray("\xa3\xb5\xa3\xae\xa3\xb2");
     QTest::newRow("Chinese") << "长，" << QByteArray("\xb3\xa4\xa3\xac");
     QTest::newRow("empty") << "" << QByteArray();
   }
@@ -41,7 +42,10 @@ class MainWindowFieldsTest : public QObject {
     QCOMPARE(emoji.front(), '5');
     QCOMPARE(emoji.back(), 'm');
     QCOMPARE(FromGbk("7\x81").left(1), "7");  // a lead byte without its second byte
-    QCOMPARE(FromGbk("\x81\x20" "8").right(1), "8");  // a pair that is none
+    QCOMPARE(FromGbk("\x81\x20"
+                     "8")
+                 .right(1),
+             "8");  // a pair that is none
   }
 
   void readsAndWritesTheWindowsControlsByName() {

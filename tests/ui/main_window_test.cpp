@@ -19,11 +19,11 @@ namespace lumenquote {
 namespace {
 
 // The 30 stops of the Tab cycle, from 长.
-const QStringList kTabCycle = {
-    "长",     "高",     "板单价", "控制卡", "电源单价", "边框单价", "报价",     "磁柱",
-    "龙骨",   "分隔条1", "板长",   "板高",   "电源块数", "单元板",   "边框长",   "边框高",
-    "龙骨长", "龙骨数", "磁吸",   "整屏长", "整屏高",   "整屏面积", "成本",     "总价",
-    "利润",   "组合框1", "组合框2", "计算",   "分隔条2",  "分隔条3"};
+const QStringList kTabCycle = {"长",       "高",      "板单价",  "控制卡",   "电源单价", "边框单价",
+                               "报价",     "磁柱",    "龙骨",    "分隔条1",  "板长",     "板高",
+                               "电源块数", "单元板",  "边框长",  "边框高",   "龙骨长",   "龙骨数",
+                               "磁吸",     "整屏长",  "整屏高",  "整屏面积", "成本",     "总价",
+                               "利润",     "组合框1", "组合框2", "计算",     "分隔条2",  "分隔条3"};
 
 // The first worked example: P10单色 with 40mm, 5 m by 3 m.
 struct FieldText {
@@ -33,10 +33,10 @@ struct FieldText {
 const std::vector<FieldText> kExamplePrices = {
     {"板单价", "95"}, {"电源单价", "80"}, {"控制卡", "600"}, {"边框单价", "12"}, {"报价", "2500"}};
 const std::vector<FieldText> kExampleResults = {
-    {"板长", "15"},     {"板高", "18"},      {"单元板", "270"},         {"边框长", "4.8"},
-    {"边框高", "2.88"}, {"龙骨数", "16"},    {"龙骨长", "2.93"},        {"磁吸", "1080"},
-    {"电源块数", "27"}, {"整屏长", "4.88"},  {"整屏高", "2.96"},        {"整屏面积", "14.4448"},
-    {"成本", "28594.32"}, {"总价", "36112"}, {"利润", "7517.68"}};
+    {"板长", "15"},       {"板高", "18"},     {"单元板", "270"},  {"边框长", "4.8"},
+    {"边框高", "2.88"},   {"龙骨数", "16"},   {"龙骨长", "2.93"}, {"磁吸", "1080"},
+    {"电源块数", "27"},   {"整屏长", "4.88"}, {"整屏高", "2.96"}, {"整屏面积", "14.4448"},
+    {"成本", "28594.32"}, {"总价", "36112"},  {"利润", "7517.68"}};
 const QString kNote = QStringLiteral("电源带单元板数量按常规计算，仅供参考，实际工程中可酌情增减");
 
 const QStringList kOtherBoxes = {"板单价", "电源单价", "控制卡", "磁柱",     "龙骨",
@@ -44,11 +44,19 @@ const QStringList kOtherBoxes = {"板单价", "电源单价", "控制卡", "磁�
                                  "龙骨长", "龙骨数",   "磁吸",   "电源块数", "整屏长",
                                  "整屏高", "整屏面积", "成本",   "总价",     "利润"};
 
-Window* Main() { return OpenWindow(MainWindowLayout()); }
+Window* Main() {
+  return OpenWindow(MainWindowLayout());
+}
 
-QWidget* Control(const QString& name) { return Main()->control(name.toStdString()); }
-QLineEdit* Box(const QString& name) { return qobject_cast<QLineEdit*>(Control(name)); }
-QString Note() { return qobject_cast<CaptionLabel*>(Control("提示"))->caption(); }
+QWidget* Control(const QString& name) {
+  return Main()->control(name.toStdString());
+}
+QLineEdit* Box(const QString& name) {
+  return qobject_cast<QLineEdit*>(Control(name));
+}
+QString Note() {
+  return qobject_cast<CaptionLabel*>(Control("提示"))->caption();
+}
 QString FocusName() {
   QWidget* focus = QApplication::focusWidget();
   return focus != nullptr ? focus->objectName() : QString();
@@ -58,7 +66,9 @@ QString FocusName() {
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
-void TypeText(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+void TypeText(const QString& text) {
+  QTest::keyClicks(QApplication::focusWidget(), text);
+}
 
 void FillExampleInputs() {
   Box("长")->setText("5");
@@ -66,15 +76,18 @@ void FillExampleInputs() {
   for (const FieldText& price : kExamplePrices) Box(price.field)->setText(price.text);
 }
 
-bool Calculated() { return Box("板长")->text() == "15" && Note() == kNote; }
+bool Calculated() {
+  return Box("板长")->text() == "15" && Note() == kNote;
+}
 
 QImage Grab(QWidget* widget) {
   return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage Decoded(Picture picture) {
-  return DecodePicture(PictureBytes(picture)).value_or(QImage()).convertToFormat(
-      QImage::Format_RGB32);
+  return DecodePicture(PictureBytes(picture))
+      .value_or(QImage())
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -205,7 +218,7 @@ class MainWindowTest : public QObject {
     Box("单元板")->setText("999");
     Box("磁柱")->setText("123");  // read by no step
     Box("龙骨")->setText("456");
-    Box("长")->setText("５");     // a full-width digit reads as 5
+    Box("长")->setText("５");  // a full-width digit reads as 5
     Main()->setFocusTo("报价");
     PressKey(Qt::Key_Return);
     for (const FieldText& result : kExampleResults) {
@@ -230,22 +243,38 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("container");  // empty: the window
     QTest::addColumn<QRect>("place");        // a height of -1 is not checked
-    QTest::newRow("长 shows 20 high") << "长" << "分组框2" << QRect(161, 161, 64, 20);
-    QTest::newRow("报价 shows 20 high") << "报价" << "分组框2" << QRect(161, 313, 64, 20);
-    QTest::newRow("透明标签20") << "透明标签20" << "分组框2" << QRect(367, 208, 16, 24);
-    QTest::newRow("透明标签24") << "透明标签24" << "" << QRect(367, 266, 16, 24);
-    QTest::newRow("分隔条1") << "分隔条1" << "分组框2" << QRect(12, 188, 395, 1);
-    QTest::newRow("分隔条2") << "分隔条2" << "" << QRect(12, 298, 395, 1);
-    QTest::newRow("分隔条3") << "分隔条3" << "" << QRect(416, 228, 370, 1);
-    QTest::newRow("电源块数") << "电源块数" << "分组框1" << QRect(686, 308, 64, 20);
-    QTest::newRow("标签6") << "标签6" << "分组框1" << QRect(604, 158, 72, 24);
-    QTest::newRow("组合框1") << "组合框1" << "分组框3" << QRect(117, 389, 107, -1);
-    QTest::newRow("计算") << "计算" << "分组框3" << QRect(253, 385, 115, 64);
-    QTest::newRow("利润") << "利润" << "分组框4" << QRect(687, 445, 64, 20);
-    QTest::newRow("分组框4") << "分组框4" << "" << QRect(416, 354, 370, 122);
-    QTest::newRow("图片框1") << "图片框1" << "" << QRect(352, 25, 440, 72);
-    QTest::newRow("图形按钮2") << "图形按钮2" << "" << QRect(725, 0, 33, 21);
-    QTest::newRow("提示") << "提示" << "" << QRect(424, 505, 360, 12);
+    QTest::newRow("长 shows 20 high") << "长"
+                                      << "分组框2" << QRect(161, 161, 64, 20);
+    QTest::newRow("报价 shows 20 high") << "报价"
+                                        << "分组框2" << QRect(161, 313, 64, 20);
+    QTest::newRow("透明标签20") << "透明标签20"
+                                << "分组框2" << QRect(367, 208, 16, 24);
+    QTest::newRow("透明标签24") << "透明标签24"
+                                << "" << QRect(367, 266, 16, 24);
+    QTest::newRow("分隔条1") << "分隔条1"
+                             << "分组框2" << QRect(12, 188, 395, 1);
+    QTest::newRow("分隔条2") << "分隔条2"
+                             << "" << QRect(12, 298, 395, 1);
+    QTest::newRow("分隔条3") << "分隔条3"
+                             << "" << QRect(416, 228, 370, 1);
+    QTest::newRow("电源块数") << "电源块数"
+                              << "分组框1" << QRect(686, 308, 64, 20);
+    QTest::newRow("标签6") << "标签6"
+                           << "分组框1" << QRect(604, 158, 72, 24);
+    QTest::newRow("组合框1") << "组合框1"
+                             << "分组框3" << QRect(117, 389, 107, -1);
+    QTest::newRow("计算") << "计算"
+                          << "分组框3" << QRect(253, 385, 115, 64);
+    QTest::newRow("利润") << "利润"
+                          << "分组框4" << QRect(687, 445, 64, 20);
+    QTest::newRow("分组框4") << "分组框4"
+                             << "" << QRect(416, 354, 370, 122);
+    QTest::newRow("图片框1") << "图片框1"
+                             << "" << QRect(352, 25, 440, 72);
+    QTest::newRow("图形按钮2") << "图形按钮2"
+                               << "" << QRect(725, 0, 33, 21);
+    QTest::newRow("提示") << "提示"
+                          << "" << QRect(424, 505, 360, 12);
   }
   void controlsSitWhereTheLayoutPutsThem() {
     QFETCH(QString, name);

@@ -1,6 +1,8 @@
 // The notice window beside the main window: opened by a press on the footer
 // text, brought forward rather than doubled, closed by its button or Esc, and
 // the program's end once both windows are gone.
+#include "ui/notice_window.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,7 +11,6 @@
 
 #include "ui/controls/caption_label.h"
 #include "ui/main_window_layout.h"
-#include "ui/notice_window.h"
 #include "ui/pictures/picture.h"
 #include "ui/window/window.h"
 #include "ui/window/window_registry.h"
@@ -17,11 +18,19 @@
 namespace lumenquote {
 namespace {
 
-Window* Main() { return OpenWindow(MainWindowLayout()); }
-Window* Notice() { return OpenWindow(NoticeWindowLayout()); }
+Window* Main() {
+  return OpenWindow(MainWindowLayout());
+}
+Window* Notice() {
+  return OpenWindow(NoticeWindowLayout());
+}
 
-QWidget* FooterText() { return Main()->control("透明标签16"); }
-QWidget* OkButton() { return Notice()->control("按钮1"); }
+QWidget* FooterText() {
+  return Main()->control("透明标签16");
+}
+QWidget* OkButton() {
+  return Notice()->control("按钮1");
+}
 
 void PressFooterText(Qt::MouseButton button = Qt::LeftButton,
                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -43,7 +52,9 @@ QString FocusName() {
   return focus != nullptr ? focus->objectName() : QString();
 }
 
-void PressKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+void PressKey(Qt::Key key) {
+  QTest::keyClick(QApplication::focusWidget(), key);
+}
 
 // Puts a window in front and waits until it has the keyboard.
 bool Activate(Window* window) {
@@ -192,7 +203,8 @@ class NoticeWindowTest : public QObject {
                                   "如果您想在本软件上显示您的信息，请您支持一下作者",
                                   "仅需200元！电脑门店用户6折。"};
     for (int line = 1; line <= 3; ++line) {
-      auto* label = qobject_cast<CaptionLabel*>(Notice()->control("透明标签" + std::to_string(line)));
+      auto* label =
+          qobject_cast<CaptionLabel*>(Notice()->control("透明标签" + std::to_string(line)));
       QCOMPARE(label->caption(), expected[line - 1]);
     }
     const QString payment = qobject_cast<CaptionLabel*>(Notice()->control("透明标签4"))->caption();
