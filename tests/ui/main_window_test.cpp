@@ -180,6 +180,55 @@ class MainWindowTest : public QObject {
     QCOMPARE(Box(field)->text(), before);
   }
 
+  // A held key sends repeats to wherever the focus is by then.
+  void heldEnterInLengthMovesOnThenCalculatesOnEachRepeat() {
+    FillExampleInputs();
+    Main()->setFocusTo("长");
+    auto repeat = [](bool autoRepeat) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", autoRepeat);
+      QApplication::sendEvent(QApplication::focusWidget(), &press);
+    };
+    repeat(false);
+    QCOMPARE(FocusName(), "高");
+    QVERIFY(!Calculated());
+    repeat(true);
+    QVERIFY(Calculated());
+    Box("板长")->clear();
+    repeat(true);
+    QVERIFY(Calculated());
+    QCOMPARE(FocusName(), "高");
+  }
+
+  // Only the background and the passive kinds move the window.
+  void pressesDragTheWindowByBackgroundLabelsGroupsAndBanner_data() {
+    QTest::addColumn<QString>("target");  // empty: the background
+    QTest::addColumn<bool>("drags");
+    QTest::newRow("background") << "" << true;
+    QTest::newRow("label 利润(元)") << "标签17" << true;
+    QTest::newRow("group box") << "分组框1" << true;
+    QTest::newRow("banner") << "图片框1" << true;
+    QTest::newRow("transparent label 屏  长：") << "透明标签11" << false;
+    QTest::newRow("edit box") << "长" << false;
+    QTest::newRow("drop-down list") << "组合框1" << false;
+    QTest::newRow("push button") << "计算" << false;
+    QTest::newRow("link label") << "超级链接框1" << false;
+  }
+  void pressesDragTheWindowByBackgroundLabelsGroupsAndBanner() {
+    QFETCH(QString, target);
+    QFETCH(bool, drags);
+    QWidget* widget = target.isEmpty() ? Main() : Control(target);
+    const QPoint at = target.isEmpty() ? QPoint(5, 110) : QPoint(3, 3);
+    if (auto* link = qobject_cast<LinkLabel*>(widget))
+      link->setOpener([](const QString&) { return true; });
+    const QPoint before = Main()->pos();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(widget, at + QPoint(30, 20));
+    const QPoint moved = Main()->pos() - before;
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier,
+                        moved.isNull() ? at + QPoint(30, 20) : at);
+    QCOMPARE(moved, drags ? QPoint(30, 20) : QPoint(0, 0));
+  }
+
   void enterElsewhereAndListChangesCalculateNothing() {
     FillExampleInputs();
     for (const QString& name : kOtherBoxes) {
@@ -235,6 +284,21 @@ class MainWindowTest : public QObject {
     for (int i = kTabCycle.size() - 1; i >= 0; --i) {
       PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
       QCOMPARE(FocusName(), kTabCycle[i]);
+    }
+  }
+
+  // A slip in converting a row to its container's coordinates shows here.
+  void everyControlLiesInsideItsContainer() {
+    const std::vector<ControlRecord>& records = MainWindowLayout().controls;
+    QCOMPARE(records.size(), std::size_t(80));
+    QSet<QString> names;
+    for (const ControlRecord& record : records) {
+      const QString name = QString::fromStdString(record.name);
+      QVERIFY2(!names.contains(name), qPrintable(name));
+      names.insert(name);
+      QWidget* control = Control(name);
+      QVERIFY2(control != nullptr && control->isVisible(), qPrintable(name));
+      QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(name));
     }
   }
 

@@ -224,6 +224,20 @@ class NoticeWindowTest : public QObject {
     }
   }
 
+  // Dragging is off: a press on its background or a text does not move it.
+  // Its button is drawn in the look switched on before it was built.
+  void staysInPlaceAndShowsTheLook() {
+    PressFooterText();
+    for (QWidget* target : {static_cast<QWidget*>(Notice()), Notice()->control("透明标签2")}) {
+      QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+      QTest::mouseMove(target, QPoint(40, 30));
+      QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
+      QCOMPARE(Notice()->pos(), kCentred);
+    }
+    const QImage button = OkButton()->grab().toImage();
+    QCOMPARE(QColor(button.pixel(0, button.height() / 2)), QColor(0x00, 0x3C, 0x73));
+  }
+
   // Closing the windows one after the other inside the running loop: the
   // loop ends with 0 only once both are gone.
   void theProgramEndsOnlyWhenBothAreClosed_data() {
