@@ -41,7 +41,12 @@ std::string WindowFieldsAdapter::ReadText(std::string_view field) {
 }
 
 void WindowFieldsAdapter::WriteText(std::string_view field, std::string_view text) {
-  if (QLineEdit* box = ControlAs<QLineEdit>(window_, field)) box->setText(FromGbk(text));
+  QLineEdit* box = ControlAs<QLineEdit>(window_, field);
+  if (box == nullptr) return;
+  box->setText(FromGbk(text));
+  // A written text shows from its start, as a typed one does before the
+  // caret moves: a result longer than its box shows its leading digits.
+  box->setCursorPosition(0);
 }
 
 std::int32_t WindowFieldsAdapter::SelectedIndex(std::string_view list) {

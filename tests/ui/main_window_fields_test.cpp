@@ -77,6 +77,24 @@ class MainWindowFieldsTest : public QObject {
     window.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+
+  // A result wider than its box shows its leading digits, not its tail.
+  void aLongWrittenTextShowsFromItsStart() {
+    QVERIFY(LoadWindow(MainWindowLayout()));
+    Window& window = *OpenWindow(MainWindowLayout());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowFieldsAdapter fields(window);
+    QWidget* box = window.control("成本");
+    const QRect leading(0, 0, box->width() / 3, box->height());
+
+    fields.WriteText("成本", "2.0");
+    const QImage start = box->grab(leading).toImage();
+    fields.WriteText("成本", "2.011718798001e+015");
+    QCOMPARE(box->grab(leading).toImage(), start);
+
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 };
 
 }  // namespace lumenquote

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "ui/controls/caption_label.h"
+#include "ui/controls/group_box.h"
+#include "ui/controls/label.h"
 #include "ui/controls/link_label.h"
 #include "ui/main_window_layout.h"
 #include "ui/pictures/picture.h"
@@ -88,6 +90,25 @@ QImage Decoded(Picture picture) {
   return DecodePicture(PictureBytes(picture))
       .value_or(QImage())
       .convertToFormat(QImage::Format_RGB32);
+}
+
+// The colour a control draws its text in, and what it fills behind it
+// (invalid for a control that fills nothing of its own).
+QColor TextColourOf(QWidget* control) {
+  if (auto* box = qobject_cast<QLineEdit*>(control)) return box->palette().color(QPalette::Text);
+  if (auto* list = qobject_cast<QComboBox*>(control)) return list->palette().color(QPalette::Text);
+  if (auto* link = qobject_cast<LinkLabel*>(control)) return link->captionColour();
+  if (auto* group = qobject_cast<GroupBox*>(control)) return group->titleColour();
+  if (auto* label = qobject_cast<CaptionLabel*>(control)) return label->textColour();
+  return {};
+}
+QColor BackgroundOf(QWidget* control) {
+  if (auto* box = qobject_cast<QLineEdit*>(control)) return box->palette().color(QPalette::Base);
+  if (auto* list = qobject_cast<QComboBox*>(control)) return list->palette().color(QPalette::Base);
+  if (auto* group = qobject_cast<GroupBox*>(control)) return group->background();
+  if (auto* label = qobject_cast<Label*>(control)) return label->background();
+  if (qobject_cast<LinkLabel*>(control) != nullptr) return Grab(control).pixelColor(1, 1);
+  return {};
 }
 
 }  // namespace
@@ -351,6 +372,64 @@ class MainWindowTest : public QObject {
     QCOMPARE(control->mapTo(Main(), QPoint(0, 0)), place.topLeft());
     QCOMPARE(control->width(), place.width());
     if (place.height() >= 0) QCOMPARE(control->height(), place.height());
+  }
+
+  // One row for each style of the layout: a wrong colour, size, weight or
+  // alignment in a control's record shows here. 宋体 12 px plain stands for
+  // the default GUI font as well, which is the same face at the same size.
+  void controlsTakeTheirFontsColoursAndAlignment_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("text");        // invalid: the system's colour
+    QTest::addColumn<QColor>("background");  // invalid: nothing of its own
+    QTest::addColumn<int>("align");          // edit boxes only; 0 elsewhere
+    const QColor none, white(0xFF, 0xFF, 0xFF), black(0, 0, 0), red(0xFF, 0, 0), blue(0, 0, 0xFF),
+        green(0, 0x80, 0), navy(0, 0, 0x80);
+    const int left = Qt::AlignLeft, centre = Qt::AlignHCenter;
+    QTest::newRow("长, size input") << "长" << 16 << true << red << white << centre;
+    QTest::newRow("高, size input") << "高" << 16 << true << red << white << centre;
+    QTest::newRow("边框单价, price input") << "边框单价" << 16 << true << blue << white << centre;
+    QTest::newRow("龙骨, price input") << "龙骨" << 16 << true << blue << white << centre;
+    QTest::newRow("报价, quote input") << "报价" << 16 << true << green << white << centre;
+    QTest::newRow("板长, material result") << "板长" << 14 << true << red << white << left;
+    QTest::newRow("整屏长, screen result") << "整屏长" << 14 << true << black << white << left;
+    QTest::newRow("整屏面积, screen result") << "整屏面积" << 14 << true << red << white << left;
+    QTest::newRow("标签5, material label") << "标签5" << 12 << false << black << white << 0;
+    QTest::newRow("标签9, screen label") << "标签9" << 12 << false << navy << white << 0;
+    QTest::newRow("标签18, cost label") << "标签18" << 12 << true << red << white << 0;
+    QTest::newRow("标签27, price label") << "标签27" << 12 << true << green << white << 0;
+    QTest::newRow("标签17, profit label") << "标签17" << 12 << true << blue << white << 0;
+    QTest::newRow("标签25, quote heading") << "标签25" << 12 << false << blue << white << 0;
+    QTest::newRow("透明标签14, red note") << "透明标签14" << 12 << true << red << none << 0;
+    QTest::newRow("透明标签6, blue heading") << "透明标签6" << 12 << false << blue << none << 0;
+    QTest::newRow("透明标签11, field caption") << "透明标签11" << 12 << false << black << none << 0;
+    QTest::newRow("透明标签15, footer") << "透明标签15" << 12 << false << white << none << 0;
+    QTest::newRow("提示, footer note") << "提示" << 12 << false << white << none << 0;
+    QTest::newRow("超级链接框2, link")
+        << "超级链接框2" << 12 << false << white << QColor(0x00, 0x71, 0xA9) << 0;
+    QTest::newRow("组合框1, list") << "组合框1" << 14 << false << red << white << 0;
+    QTest::newRow("组合框2, list") << "组合框2" << 14 << false << red << white << 0;
+    QTest::newRow("分组框3, group box") << "分组框3" << 14 << true << blue << white << 0;
+    QTest::newRow("计算, push button") << "计算" << 16 << false << none << none << 0;
+  }
+  void controlsTakeTheirFontsColoursAndAlignment() {
+    QFETCH(QString, name);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(int, align);
+    QWidget* control = Control(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->font().family(), QStringLiteral("宋体"));
+    QCOMPARE(control->font().pixelSize(), pixels);
+    QCOMPARE(control->font().bold(), bold);
+    if (text.isValid()) QCOMPARE(TextColourOf(control), text);
+    if (background.isValid()) QCOMPARE(BackgroundOf(control), background);
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+      QCOMPARE(int(box->alignment() & Qt::AlignHorizontal_Mask), align);
+    }
   }
 
   // Where controls overlap, the earlier in the layout lies on top.
