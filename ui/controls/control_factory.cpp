@@ -38,8 +38,7 @@ Qt::Alignment Alignment(Align align) {
   return align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
-QWidget* CreateWidget(const ControlRecord& record, QWidget* parent) {
-  const QFont font = ControlFont(record.font);
+QWidget* CreateWidget(const ControlRecord& record, const QFont& font, QWidget* parent) {
   switch (record.kind) {
     case ControlKind::EditBox:
       // Sized by itself: it grows to fit its font.
@@ -91,11 +90,12 @@ QWidget* CreateWidget(const ControlRecord& record, QWidget* parent) {
 }  // namespace
 
 QWidget* CreateControl(const ControlRecord& record, QWidget* parent) {
-  QWidget* widget = CreateWidget(record, parent);
+  const QFont font = ControlFont(record.font);
+  QWidget* widget = CreateWidget(record, font, parent);
   if (!widget) return nullptr;
   widget->hide();
   widget->setObjectName(Text(record.name));
-  widget->setFont(ControlFont(record.font));
+  widget->setFont(font);
   switch (record.kind) {
     case ControlKind::EditBox:
       break;  // placed itself, after its font

@@ -14,10 +14,11 @@ QFont Pinned(QFont font) {
   return font;
 }
 
-// 宋体 is served either by a font of that name or by a substitution the
-// program sets at start-up.
+// 宋体 is served either by a substitution the program sets at start-up or by
+// a font of that name. The substitution is asked first: it is a table look-up,
+// while hasFamily has fontconfig resolve the name as an alias on every call.
 bool SongAvailable() {
-  return QFontDatabase::hasFamily(kSongFamily) || !QFont::substitutes(kSongFamily).isEmpty();
+  return !QFont::substitutes(kSongFamily).isEmpty() || QFontDatabase::hasFamily(kSongFamily);
 }
 
 }  // namespace
