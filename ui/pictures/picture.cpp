@@ -78,7 +78,10 @@ std::optional<QImage> DecodePicture(QByteArrayView bytes) {
 
 std::optional<QImage> DecodeForScreen(std::optional<Picture> picture) {
   if (!picture) return std::nullopt;
-  std::optional<QImage> image = DecodePicture(PictureBytes(*picture));
+  const QByteArray bytes = PictureBytes(*picture);
+  // A JPEG is decoded into the screen's form directly; an icon is small.
+  if (RecognisePicture(bytes) == PictureKind::Jpeg) return DecodeJpegForScreen(bytes);
+  std::optional<QImage> image = DecodePicture(bytes);
   if (!image) return std::nullopt;
   return image->convertToFormat(image->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                          : QImage::Format_RGB32);
