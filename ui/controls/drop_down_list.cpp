@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QListView>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -42,13 +43,18 @@ DropDownList::DropDownList(const QStringList& items, const QColor& textColour,
   setFocusPolicy(Qt::StrongFocus);
   setItemDelegate(new TallerRowDelegate(this));
   view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Every row is one line of the same font, so the first row's size serves
+  // for all: a new font then lays out one row, not every item of a list that
+  // has not dropped yet.
+  if (auto* rows = qobject_cast<QListView*>(view())) rows->setUniformItemSizes(true);
   SetColours(*this, textColour, background);
   SetColours(*view(), textColour, background);
   addItems(items);  // a QComboBox keeps the order items come in
   setCurrentIndex(items.isEmpty() ? -1 : 0);
   setMinimumSize(0, 0);
   ShareFontWithList();
-  FitDroppedList();
+  // The rows that fit are counted when the box is placed, gets a font or
+  // drops its list: here the box has neither its font nor its height yet.
 }
 
 // The dropped list is a window of its own, which inherits neither the box's
