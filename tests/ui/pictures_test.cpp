@@ -118,8 +118,6 @@ class PicturesTest : public QObject {
   void damagedJpegsGiveNoPicture_data();
   void damagedJpegsGiveNoPicture();
   void greyJpegFillsAllThreeChannels();
-  void screenFormHoldsTheSamePixels_data();
-  void screenFormHoldsTheSamePixels();
   void recognisesKindFromFirstBytes_data();
   void recognisesKindFromFirstBytes();
   void iconFileHasOneSoftEdged32BitImage();
@@ -258,7 +256,6 @@ void PicturesTest::damagedJpegsGiveNoPicture() {
   QFETCH(QByteArray, bytes);
   QVERIFY(!DecodeJpeg(bytes).has_value());
   QVERIFY(!DecodePicture(bytes).has_value());
-  QVERIFY(!DecodeJpegForScreen(bytes).has_value());
 }
 
 void PicturesTest::greyJpegFillsAllThreeChannels() {
@@ -267,34 +264,6 @@ void PicturesTest::greyJpegFillsAllThreeChannels() {
   QCOMPARE(grey->size(), QSize(8, 4));
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 8; ++x) QCOMPARE(grey->pixel(x, y), qRgb(0x80, 0x80, 0x80));
-  }
-}
-
-// Decoded straight into RGB32, a picture keeps every pixel value of the
-// 24-bit decoding, and every pixel is opaque.
-void PicturesTest::screenFormHoldsTheSamePixels_data() {
-  QTest::addColumn<QByteArray>("bytes");
-  QTest::newRow("main background") << PictureBytes(Picture::MainWindowBackground);
-  QTest::newRow("banner") << PictureBytes(Picture::Banner);
-  QTest::newRow("minimise pressed") << PictureBytes(Picture::MinimizePressed);
-  QTest::newRow("close hover") << PictureBytes(Picture::CloseHover);
-  QTest::newRow("notice background") << PictureBytes(Picture::NoticeWindowBackground);
-  QTest::newRow("grey") << EncodeTestJpeg(1);
-}
-
-void PicturesTest::screenFormHoldsTheSamePixels() {
-  QFETCH(QByteArray, bytes);
-  const std::optional<QImage> screen = DecodeJpegForScreen(bytes);
-  QVERIFY(screen.has_value());
-  QCOMPARE(screen->format(), QImage::Format_RGB32);
-  const QImage rgb = DecodeJpeg(bytes)->convertToFormat(QImage::Format_RGB32);
-  QCOMPARE(*screen, rgb);
-  for (int y = 0; y < screen->height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(screen->constScanLine(y));
-    for (int x = 0; x < screen->width(); ++x) {
-      if (qAlpha(row[x]) != 0xFF)
-        QFAIL(qPrintable(QStringLiteral("see-through at %1, %2").arg(x).arg(y)));
-    }
   }
 }
 

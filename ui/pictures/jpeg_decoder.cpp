@@ -1,15 +1,12 @@
-// DecodeJpeg and DecodeJpegForScreen: libjpeg from memory straight into the
-// rows of a QImage, with no buffer or conversion in between. libjpeg reports
-// errors by calling error_exit, which must not return; ours jumps back to the
-// decoding frame, so that a bad picture ends the decoding instead of the
-// process. No C++ object with a destructor lives in the frame that calls
-// setjmp: the image is made by the caller's frame, through a plain callback.
-#include <QImage>
-#include <QSysInfo>
+// DecodeJpeg: libjpeg from memory to 24-bit RGB. libjpeg reports errors by
+// calling error_exit, which must not return; ours jumps back to the decoding
+// frame, so that a bad picture ends the decoding instead of the process.
+// No C++ object with a destructor lives in the frame that calls setjmp: the
+// pixel buffer is plain malloc memory, released on every path.
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <optional>
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
@@ -37,17 +34,21 @@ void JumpOnWarning(j_common_ptr cinfo, int msg_level) {
 
 void Silent(j_common_ptr) {}
 
-// Where the decoded rows go: `rows` makes an image of the given size and
-// returns its first row and its row stride, or nullptr when it cannot.
-struct Target {
-  J_COLOR_SPACE colours;
-  unsigned char* (*rows)(void* image, int width, int height, std::size_t* stride);
-  void* image;
+struct RgbPixels {
+  unsigned char* data = nullptr;  // width * height * 3 bytes, malloc'd
+  int width = 0;
+  int height = 0;
 };
 
-// Only pictures of one (grey) or three colour components are shown; libjpeg
-// writes a grey value into all three colours itself.
-bool DecodeInto(const unsigned char* bytes, unsigned long size, const Target& target) {
+// Expands one row of grey samples, in place, to red, green and blue.
+void GreyToRgb(unsigned char* row, int width) {
+  for (int x = width - 1; x >= 0; --x) {
+    const unsigned char grey = row[x];
+    row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = grey;
+  }
+}
+
+bool DecodeToRgb(const unsigned char* bytes, unsigned long size, RgbPixels* out) {
   jpeg_decompress_struct cinfo;
   std::memset(&cinfo, 0, sizeof cinfo);
   ErrorManager errors;
@@ -55,72 +56,66 @@ bool DecodeInto(const unsigned char* bytes, unsigned long size, const Target& ta
   errors.base.error_exit = JumpOnError;
   errors.base.emit_message = JumpOnWarning;
   errors.base.output_message = Silent;
+  // Written after setjmp and read after the jump back: volatile.
+  unsigned char* volatile pixels = nullptr;
 
   if (setjmp(errors.jump) != 0) {
     jpeg_destroy_decompress(&cinfo);
+    std::free(pixels);
     return false;
   }
   jpeg_create_decompress(&cinfo);
   jpeg_mem_src(&cinfo, bytes, size);
   jpeg_read_header(&cinfo, TRUE);
-  if (cinfo.num_components != 1 && cinfo.num_components != 3) {  // CMYK and the like
+  jpeg_start_decompress(&cinfo);  // defaults: RGB output, full size
+
+  const int width = static_cast<int>(cinfo.output_width);
+  const int height = static_cast<int>(cinfo.output_height);
+  const int components = cinfo.output_components;
+  if (components != 1 && components != 3) {  // CMYK and the like: not ours to show
     jpeg_destroy_decompress(&cinfo);
     return false;
   }
-  // Everything else stays at libjpeg's defaults: full size, the default
-  // inverse DCT and upsampling; only the byte order of the pixels is chosen.
-  cinfo.out_color_space = target.colours;
-  jpeg_start_decompress(&cinfo);
-
-  std::size_t stride = 0;
-  unsigned char* first = target.rows(target.image, static_cast<int>(cinfo.output_width),
-                                     static_cast<int>(cinfo.output_height), &stride);
-  if (first == nullptr) {
+  const size_t stride = static_cast<size_t>(width) * 3;
+  pixels = static_cast<unsigned char*>(std::malloc(stride * static_cast<size_t>(height)));
+  if (pixels == nullptr) {
     jpeg_destroy_decompress(&cinfo);
     return false;
   }
   while (cinfo.output_scanline < cinfo.output_height) {
-    JSAMPROW rows[1] = {first + stride * cinfo.output_scanline};
+    unsigned char* row = pixels + stride * cinfo.output_scanline;
+    JSAMPROW rows[1] = {row};
     jpeg_read_scanlines(&cinfo, rows, 1);
+    if (components == 1) GreyToRgb(row, width);
   }
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
+
+  out->data = pixels;
+  out->width = width;
+  out->height = height;
   return true;
-}
-
-template <QImage::Format kFormat>
-unsigned char* MakeImage(void* image, int width, int height, std::size_t* stride) {
-  auto& made = *static_cast<std::optional<QImage>*>(image);
-  made.emplace(width, height, kFormat);
-  if (made->isNull()) return nullptr;
-  *stride = static_cast<std::size_t>(made->bytesPerLine());
-  return made->bits();
-}
-
-std::optional<QImage> Decode(QByteArrayView bytes, const Target& target) {
-  if (bytes.isEmpty()) return std::nullopt;
-  if (!DecodeInto(reinterpret_cast<const unsigned char*>(bytes.data()),
-                  static_cast<unsigned long>(bytes.size()), target)) {
-    return std::nullopt;
-  }
-  return std::move(*static_cast<std::optional<QImage>*>(target.image));
 }
 
 }  // namespace
 
 std::optional<QImage> DecodeJpeg(QByteArrayView bytes) {
-  std::optional<QImage> image;
-  return Decode(bytes, Target{JCS_RGB, MakeImage<QImage::Format_RGB888>, &image});
-}
-
-std::optional<QImage> DecodeJpegForScreen(QByteArrayView bytes) {
-  // RGB32 holds each pixel as one 0xFFRRGGBB word: blue, green, red, 0xFF in
-  // memory on a little-endian machine. The ...A colour spaces set that last
-  // byte to 0xFF (the ...X ones leave it undefined).
-  constexpr J_COLOR_SPACE kWordOrder =
-      QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
-  std::optional<QImage> image;
-  return Decode(bytes, Target{kWordOrder, MakeImage<QImage::Format_RGB32>, &image});
+  if (bytes.isEmpty()) return std::nullopt;
+  RgbPixels rgb;
+  if (!DecodeToRgb(reinterpret_cast<const unsigned char*>(bytes.data()),
+                   static_cast<unsigned long>(bytes.size()), &rgb)) {
+    return std::nullopt;
+  }
+  // QImage rows are 4-byte aligned; copy row by row, pixels one to one.
+  QImage image(rgb.width, rgb.height, QImage::Format_RGB888);
+  const size_t stride = static_cast<size_t>(rgb.width) * 3;
+  if (!image.isNull()) {
+    for (int y = 0; y < rgb.height; ++y)
+      std::memcpy(image.scanLine(y), rgb.data + stride * static_cast<size_t>(y), stride);
+  }
+  std::free(rgb.data);
+  if (image.isNull()) return std::nullopt;
+  return image;
 }
 
 }  // namespace lumenquote

@@ -78,10 +78,7 @@ std::optional<QImage> DecodePicture(QByteArrayView bytes) {
 
 std::optional<QImage> DecodeForScreen(std::optional<Picture> picture) {
   if (!picture) return std::nullopt;
-  const QByteArray bytes = PictureBytes(*picture);
-  // A JPEG is decoded into the screen's form directly; an icon is small.
-  if (RecognisePicture(bytes) == PictureKind::Jpeg) return DecodeJpegForScreen(bytes);
-  std::optional<QImage> image = DecodePicture(bytes);
+  std::optional<QImage> image = DecodePicture(PictureBytes(*picture));
   if (!image) return std::nullopt;
   return image->convertToFormat(image->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                          : QImage::Format_RGB32);

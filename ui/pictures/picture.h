@@ -36,10 +36,6 @@ PictureKind RecognisePicture(QByteArrayView bytes);
 // do JPEGs of other than one or three components.
 std::optional<QImage> DecodeJpeg(QByteArrayView bytes);
 
-// The same decoding, written straight into the 32-bit form the screen takes
-// (RGB32): the same pixel values as DecodeJpeg, with no copy in between.
-std::optional<QImage> DecodeJpegForScreen(QByteArrayView bytes);
-
 // Decodes a picture by its recognised kind: a JPEG to RGB888, an icon file's
 // first image to ARGB32. No picture when the kind is unknown or decoding
 // fails.
