@@ -1,17 +1,13 @@
 #include <QApplication>
 
 #include "ui/main_window_layout.h"
-#include "ui/window/font_warm_up.h"
 #include "ui/window/run_program.h"
 
 // The program takes no arguments: Qt gets only the program's name, so that
 // nothing on the command line changes what it does.
 int main(int, char* argv[]) {
-  // The font configuration loads while Qt connects to the display.
-  lumenquote::FontWarmUp fonts;
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QApplication app(qtArgc, qtArgv);
-  fonts.Finish();
   return lumenquote::RunProgram(app, lumenquote::MainWindowLayout());
 }
