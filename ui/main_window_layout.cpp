@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/case_catalogue.h"
+#include "ui/layout_rows.h"
 #include "ui/main_window_events.h"
 #include "ui/notice_window_events.h"
 
@@ -38,20 +39,8 @@ const std::string kMaterial = "分组框1";
 const std::string kSelection = "分组框3";
 const std::string kScreen = "分组框4";
 
-// ---- One helper per kind, so that each control takes one line below. ----
-
-ControlRecord Record(ControlKind kind, const char* name, const std::string& container, int x, int y,
-                     int w, int h) {
-  ControlRecord record{};
-  record.kind = kind;
-  record.name = name;
-  record.container = container;
-  record.x = x;
-  record.y = y;
-  record.width = w;
-  record.height = h;
-  return record;
-}
+// ---- Row builders of the main window's own kinds (the shared ones are in
+// layout_rows.h), so that each control takes one line below. ----
 
 // Every edit box is a Tab stop. A box lower than one line of its font plus
 // its edges grows to that height (the edit-box kind sees to it).
@@ -77,16 +66,6 @@ ControlRecord Plain(const char* name, const std::string& container, int x, int y
   return record;
 }
 
-// A transparent label has no background: what lies behind shows through.
-ControlRecord Clear(const char* name, const std::string& container, int x, int y, int w, int h,
-                    const char* caption, std::uint32_t text, FontSpec font) {
-  ControlRecord record = Record(ControlKind::TransparentLabel, name, container, x, y, w, h);
-  record.caption = caption;
-  record.textColour = text;
-  record.font = font;
-  return record;
-}
-
 // The four group boxes share their look: white, a blue title in 宋体 10.5 pt bold.
 ControlRecord Group(const char* name, int x, int y, int w, int h, const char* caption) {
   ControlRecord record = Record(ControlKind::GroupBox, name, kWindow, x, y, w, h);
@@ -94,16 +73,6 @@ ControlRecord Group(const char* name, int x, int y, int w, int h, const char* ca
   record.textColour = kBlue;
   record.background = kWhite;
   record.font = kSong105Bold;
-  return record;
-}
-
-ControlRecord Button(const char* name, const std::string& container, int x, int y, int w, int h,
-                     const char* caption, FontSpec font) {
-  ControlRecord record = Record(ControlKind::PushButton, name, container, x, y, w, h);
-  record.caption = caption;
-  record.font = font;
-  record.align = Align::Centre;
-  record.tabStop = true;
   return record;
 }
 
@@ -162,21 +131,6 @@ ControlRecord Faces(const char* name, int x, int y, int w, int h, Picture normal
 ControlRecord Bar(const char* name, const std::string& container, int x, int y, int w) {
   ControlRecord record = Record(ControlKind::SeparatorBar, name, container, x, y, w, 1);
   record.tabStop = true;
-  return record;
-}
-
-ControlRecord OnKeyDown(ControlRecord record, KeyDownHandler handler) {
-  record.onKeyDown = handler;
-  return record;
-}
-
-ControlRecord OnClicked(ControlRecord record, ClickedHandler handler) {
-  record.onClicked = handler;
-  return record;
-}
-
-ControlRecord OnLeftButtonDown(ControlRecord record, MouseDownHandler handler) {
-  record.onLeftButtonDown = handler;
   return record;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/layout_rows.h"
 #include "ui/notice_window_events.h"
 
 namespace lumenquote {
@@ -13,31 +14,7 @@ constexpr std::uint32_t kNoticeYellow = 0xD8D800;
 
 // The four lines share one style: black, the default GUI font, no background.
 ControlRecord Line(const char* name, int x, int y, int w, int h, std::string caption) {
-  ControlRecord record{};
-  record.kind = ControlKind::TransparentLabel;
-  record.name = name;
-  record.x = x;
-  record.y = y;
-  record.width = w;
-  record.height = h;
-  record.caption = std::move(caption);
-  record.textColour = kBlack;
-  return record;
-}
-
-ControlRecord OkButton(const char* name, int x, int y, int w, int h, const char* caption) {
-  ControlRecord record{};
-  record.kind = ControlKind::PushButton;
-  record.name = name;
-  record.x = x;
-  record.y = y;
-  record.width = w;
-  record.height = h;
-  record.caption = caption;
-  record.align = Align::Centre;
-  record.tabStop = true;
-  record.onClicked = OnInfoOkClicked;
-  return record;
+  return Clear(name, "", x, y, w, h, std::move(caption), kBlack, FontSpec{});
 }
 
 // Layout order; where two boxes overlap, the earlier lies on top.
@@ -48,7 +25,7 @@ std::vector<ControlRecord> NoticeWindowControls() {
       Line("透明标签3", 17, 87, 232, 32, "仅需200元！电脑门店用户6折。"),
       Line("透明标签2", 16, 56, 288, 40, "如果您想在本软件上显示您的信息，请您支持一下作者"),
       Line("透明标签1", 17, 32, 264, 32, "本软件完全免费使用，无任何使用限制\r\n"),
-      OkButton("按钮1", 96, 155, 112, 37, "确 定"),
+      OnClicked(Button("按钮1", "", 96, 155, 112, 37, "确 定", FontSpec{}), OnInfoOkClicked),
   };
   // clang-format on
 }
