@@ -460,6 +460,20 @@ class WindowLayerTest : public QObject {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTRY_COMPARE(FocusName(), QStringLiteral("button"));
+
+    // A click on a control of the inactive window leaves the focus there,
+    // and what is typed next goes into it. The press comes first and the
+    // activation after it, as a window system sends them.
+    other->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    auto* clicked = qobject_cast<QLineEdit*>(window->control("e1"));
+    QVERIFY(clicked);
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(5, 5));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(FocusName(), QStringLiteral("e1"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+    QCOMPARE(clicked->text(), QStringLiteral("9"));
   }
 };
 

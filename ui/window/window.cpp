@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "ui/pictures/picture.h"
+#include "ui/window/control_traits.h"
 #include "ui/window/tab_order.h"
 #include "ui/window/window_registry.h"
 
@@ -96,13 +97,21 @@ bool Window::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-// The window passes its focus on to the control that had it when it was last
-// deactivated, if that can still take it; otherwise to its first Tab stop.
+bool Window::canTakeFocus(const QWidget* control) const {
+  const ControlRecord* record = recordOf(control);
+  return record != nullptr && TraitsOf(record->kind).takesTabFocus &&
+         control->isVisibleTo(this) && control->isEnabled();
+}
+
+// Runs after Qt's own activation. A click that activated the window has
+// already made the clicked control Qt's focus child, and that control keeps
+// the focus. Otherwise the window passes its focus on to the control that had
+// it when the window was last deactivated, if that can still take it; failing
+// that, to its first Tab stop.
 void Window::restoreFocus() {
+  if (canTakeFocus(controlOf(focusWidget()))) return;
   QWidget* target = lastFocus_;
-  if (target == nullptr || !target->isVisibleTo(this) || !target->isEnabled()) {
-    target = NextTabStop(*this, nullptr, true);
-  }
+  if (!canTakeFocus(target)) target = NextTabStop(*this, nullptr, true);
   if (target != nullptr && target != QApplication::focusWidget()) {
     target->setFocus(Qt::ActiveWindowFocusReason);
   }

@@ -55,6 +55,8 @@ class Window : public QWidget {
 
   // (the rest is the window layer's own)
  private:
+  // A visible, enabled control of this window, of a kind that takes the focus.
+  bool canTakeFocus(const QWidget* control) const;
   void restoreFocus();
 
   const WindowLayout& layout_;
