@@ -25,6 +25,7 @@
 #include "ui/controls/group_box.h"
 #include "ui/controls/separator_bar.h"
 #include "ui/look/xp_look.h"
+#include "ui/window/program_fonts.h"
 
 using namespace lumenquote;
 
@@ -140,12 +141,7 @@ class ControlsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL SungtiL GB"));
-    QFont gui(QStringLiteral("宋体"));
-    gui.setPixelSize(12);
-    QApplication::setFont(gui);
-  }
+  void initTestCase() { SetUpProgramFonts(*qApp); }
 
   void createdFromItsRecord_data() {
     QTest::addColumn<ControlKind>("kind");
@@ -238,7 +234,7 @@ class ControlsTest : public QObject {
     ControlRecord record = Record(ControlKind::Label, "x", QRect(0, 0, 10, 10));
     record.font = Song(16, true);
     std::unique_ptr<QWidget> label(CreateControl(record, nullptr));
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL SungtiL GB"));
+    SubstituteSongFont();
     QCOMPARE(label->font(), QApplication::font());
   }
 
@@ -332,6 +328,43 @@ class ControlsTest : public QObject {
     QVERIFY(!rows.empty());
     QVERIFY(*rows.rbegin() - *rows.begin() < QFontMetrics(broken->font()).height());
     QVERIFY(std::abs((*rows.begin() + *rows.rbegin()) / 2 - 10) <= 2);
+  }
+
+  // The default GUI font draws crisp, as the 宋体 control fonts do: a caption
+  // shows only its text colour and what lies behind it, no grey fringes.
+  void defaultFontCaptionsHaveNoFringes_data() {
+    QTest::addColumn<ControlKind>("kind");
+    QTest::addColumn<QColor>("behind");
+    QTest::newRow("label") << ControlKind::Label << QColor(Qt::white);
+    QTest::newRow("transparent label") << ControlKind::TransparentLabel << kHostColour;
+  }
+  void defaultFontCaptionsHaveNoFringes() {
+    QFETCH(ControlKind, kind);
+    QFETCH(QColor, behind);
+    auto host = Host();
+    ControlRecord record = Record(kind, "标签1", QRect(20, 20, 80, 16));
+    record.textColour = 0x000000;
+    record.background = 0xFFFFFF;
+    record.caption = "屏  长：";
+    QWidget* label = Shown(CreateControl(record, host.get()));
+    QCOMPARE(label->font(), QApplication::font());
+    ShowHost(*host);
+
+    const QImage image = OnScreen(*host).copy(label->geometry());
+    QStringList strays;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
+        if (pixel != 0x000000 && pixel != (behind.rgb() & 0xFFFFFF)) {
+          strays << QStringLiteral("#%1 at (%2, %3)")
+                        .arg(pixel, 6, 16, QLatin1Char('0'))
+                        .arg(x)
+                        .arg(y);
+        }
+      }
+    }
+    QVERIFY2(strays.isEmpty(), qPrintable(strays.mid(0, 5).join(", ")));
+    QVERIFY(CountPixels(image, image.rect(), 0xFF000000) > 20);  // the text itself
   }
 
   void transparentLabelShowsWhatLiesBehind() {

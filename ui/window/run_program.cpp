@@ -1,23 +1,15 @@
 #include "ui/window/run_program.h"
 
-#include <QFont>
 #include <QMessageBox>
 #include <cfenv>
 
 #include "ui/pictures/picture.h"
+#include "ui/window/program_fonts.h"
 #include "ui/window/window.h"
 #include "ui/window/window_registry.h"
 
 namespace lumenquote {
 namespace {
-
-// The default GUI font is 宋体 at 12 pixels, served on Linux by this face.
-void SetUpFonts(QApplication& app) {
-  QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL SungtiL GB"));
-  QFont font(QStringLiteral("宋体"));
-  font.setPixelSize(12);
-  app.setFont(font);
-}
 
 void SetUpIdentity(QApplication& app) {
   app.setApplicationName(QStringLiteral("Lumenquote"));
@@ -39,7 +31,7 @@ int RunProgram(QApplication& app, const WindowLayout& startWindow) {
   // Round to nearest, every exception masked; nothing changes it later, and
   // the calculation relies on it (infinities and NaN instead of traps).
   std::fesetenv(FE_DFL_ENV);
-  SetUpFonts(app);
+  SetUpProgramFonts(app);
   SetUpIdentity(app);
   // The program ends when its last window goes (the registry of open
   // windows), not when Qt thinks the last window closed.

@@ -99,8 +99,8 @@ bool Window::event(QEvent* event) {
 
 bool Window::canTakeFocus(const QWidget* control) const {
   const ControlRecord* record = recordOf(control);
-  return record != nullptr && TraitsOf(record->kind).takesTabFocus &&
-         control->isVisibleTo(this) && control->isEnabled();
+  return record != nullptr && TraitsOf(record->kind).takesTabFocus && control->isVisibleTo(this) &&
+         control->isEnabled();
 }
 
 // Runs after Qt's own activation. A click that activated the window has

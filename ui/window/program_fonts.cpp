@@ -1,0 +1,20 @@
+#include "ui/window/program_fonts.h"
+
+#include <QFont>
+
+namespace lumenquote {
+
+void SubstituteSongFont() {
+  QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL SungtiL GB"));
+}
+
+void SetUpProgramFonts(QApplication& app) {
+  SubstituteSongFont();
+  QFont font(QStringLiteral("宋体"));
+  font.setPixelSize(12);
+  // Without antialiasing, as the 宋体 control fonts: black text stays black.
+  font.setStyleStrategy(QFont::NoAntialias);
+  app.setFont(font);
+}
+
+}  // namespace lumenquote
