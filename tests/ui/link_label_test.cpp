@@ -10,6 +10,7 @@
 
 #include "ui/controls/control_factory.h"
 #include "ui/controls/link_opener.h"
+#include "ui/window/program_fonts.h"
 
 using namespace lumenquote;
 
@@ -104,12 +105,7 @@ class LinkLabelTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL SungtiL GB"));
-    QFont gui(QStringLiteral("宋体"));
-    gui.setPixelSize(12);
-    QApplication::setFont(gui);
-  }
+  void initTestCase() { SetUpProgramFonts(*qApp); }
 
   void drawsItsCaptionCentredOverItsBackground() {
     Fixture f;

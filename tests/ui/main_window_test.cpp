@@ -9,12 +9,14 @@
 #include <QtTest>
 #include <vector>
 
+#include "tests/ui/window_test_support.h"
 #include "ui/controls/caption_label.h"
 #include "ui/controls/group_box.h"
 #include "ui/controls/label.h"
 #include "ui/controls/link_label.h"
 #include "ui/main_window_layout.h"
 #include "ui/pictures/picture.h"
+#include "ui/window/program_fonts.h"
 #include "ui/window/window.h"
 
 namespace lumenquote {
@@ -118,10 +120,7 @@ class MainWindowTest : public QObject {
  private slots:
   void initTestCase() {
     // As the program starts: 宋体 served by the Debian face, 12 px by default.
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL SungtiL GB"));
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
+    SetUpProgramFonts(*qApp);
   }
 
   void init() {
@@ -130,13 +129,8 @@ class MainWindowTest : public QObject {
   }
 
   void cleanup() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* window = qobject_cast<Window*>(widget)) window->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      QVERIFY2(qobject_cast<Window*>(widget) == nullptr, "a window outlived its test");
-    }
+    CloseEveryWindow();
+    QVERIFY2(WindowsLeft().isEmpty(), "a window outlived its test");
   }
 
   void keyboardPathFillsEveryResultAndKeepsTheFocusInHeight() {

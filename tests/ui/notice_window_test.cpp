@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "tests/ui/window_test_support.h"
 #include "ui/controls/caption_label.h"
 #include "ui/main_window_layout.h"
 #include "ui/pictures/picture.h"
+#include "ui/window/program_fonts.h"
 #include "ui/window/window.h"
 #include "ui/window/window_registry.h"
 
@@ -70,12 +72,7 @@ const QPoint kCentred(355, 279);  // (1024 - 314) / 2, (768 - 209) / 2
 class NoticeWindowTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() {
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL SungtiL GB"));
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
-  }
+  void initTestCase() { SetUpProgramFonts(*qApp); }
 
   void init() {
     QVERIFY(LoadWindow(MainWindowLayout()));
@@ -83,13 +80,8 @@ class NoticeWindowTest : public QObject {
   }
 
   void cleanup() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* window = qobject_cast<Window*>(widget)) window->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      QVERIFY2(qobject_cast<Window*>(widget) == nullptr, "a window outlived its test");
-    }
+    CloseEveryWindow();
+    QVERIFY2(WindowsLeft().isEmpty(), "a window outlived its test");
   }
 
   void firstPressOpensItCentredAndLeavesTheMainWindowUsable() {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "tests/ui/window_test_support.h"
 #include "ui/window/window.h"
 
 using namespace lumenquote;
@@ -135,11 +136,8 @@ class WindowInputTest : public QObject {
   }
 
   void cleanup() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* window = qobject_cast<Window*>(widget)) window->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    CloseEveryWindow();
+    QVERIFY(TopLevelWidgetsLeft().isEmpty());
   }
 
   void leftPressDragsByBackgroundAndPassiveKinds_data() {

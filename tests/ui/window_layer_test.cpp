@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "tests/ui/window_test_support.h"
 #include "ui/window/run_program.h"
 #include "ui/window/tab_order.h"
 #include "ui/window/window.h"
@@ -219,13 +220,8 @@ class WindowLayerTest : public QObject {
   Q_OBJECT
  private slots:
   void cleanup() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* window = qobject_cast<Window*>(widget)) window->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QStringList left;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      left << widget->metaObject()->className();
+    CloseEveryWindow();
+    const QStringList left = TopLevelWidgetsLeft();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
   }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ui/look/xp_look_style.h"
+#include "ui/window/program_fonts.h"
 
 namespace lumenquote {
 namespace {
@@ -147,7 +148,7 @@ class XpLookTest : public QObject {
 };
 
 void XpLookTest::initTestCase() {
-  QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL SungtiL GB"));
+  SubstituteSongFont();
   QVERIFY(!qobject_cast<XpLookStyle*>(QApplication::style()));
   early_window_ = std::make_unique<QWidget>();
   early_button_ = MakeCalculateButton(early_window_.get());
