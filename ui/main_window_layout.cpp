@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/case_catalogue.h"
-#include "ui/layout_rows.h"
+#include "ui/window/layout_rows.h"
 #include "ui/main_window_events.h"
 #include "ui/notice_window_events.h"
 
@@ -40,7 +40,7 @@ const std::string kSelection = "分组框3";
 const std::string kScreen = "分组框4";
 
 // ---- Row builders of the main window's own kinds (the shared ones are in
-// layout_rows.h), so that each control takes one line below. ----
+// window/layout_rows.h), so that each control takes one line below. ----
 
 // Every edit box is a Tab stop. A box lower than one line of its font plus
 // its edges grows to that height (the edit-box kind sees to it).

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
+#include "ui/window/layout_rows.h"
 #include "ui/window/window.h"
 
 using namespace lumenquote;
@@ -14,15 +15,7 @@ namespace {
 
 ControlRecord Control(ControlKind kind, std::string name, int x, int y, int w, int h,
                       std::string container = "") {
-  ControlRecord record;
-  record.kind = kind;
-  record.name = std::move(name);
-  record.container = std::move(container);
-  record.x = x;
-  record.y = y;
-  record.width = w;
-  record.height = h;
-  return record;
+  return Record(kind, name.c_str(), container, x, y, w, h);
 }
 
 struct Press {

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "tests/ui/window_test_support.h"
+#include "ui/window/layout_rows.h"
 #include "ui/window/run_program.h"
 #include "ui/window/tab_order.h"
 #include "ui/window/window.h"
@@ -20,14 +21,7 @@ using namespace lumenquote;
 namespace {
 
 ControlRecord Control(ControlKind kind, std::string name, int x, int y, int w, int h) {
-  ControlRecord record;
-  record.kind = kind;
-  record.name = std::move(name);
-  record.x = x;
-  record.y = y;
-  record.width = w;
-  record.height = h;
-  return record;
+  return Record(kind, name.c_str(), "", x, y, w, h);
 }
 
 ControlRecord TabStop(ControlKind kind, std::string name, int x, int y, std::int32_t key = 0) {

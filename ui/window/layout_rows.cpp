@@ -1,4 +1,4 @@
-#include "ui/layout_rows.h"
+#include "ui/window/layout_rows.h"
 
 #include <utility>
 
