@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window/window_layout.h"
+#include "ui/layout/window_layout.h"
 
 namespace lumenquote {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/window/layout_rows.h"
+#include "ui/layout/layout_rows.h"
 #include "ui/notice_window_events.h"
 
 namespace lumenquote {

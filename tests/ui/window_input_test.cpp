@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
-#include "ui/window/layout_rows.h"
+#include "ui/layout/layout_rows.h"
 #include "ui/window/window.h"
 
 using namespace lumenquote;

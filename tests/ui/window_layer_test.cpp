@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "tests/ui/window_test_support.h"
-#include "ui/window/layout_rows.h"
+#include "ui/layout/layout_rows.h"
 #include "ui/window/run_program.h"
 #include "ui/window/tab_order.h"
 #include "ui/window/window.h"

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/window/window_layout.h"
+#include "ui/layout/window_layout.h"
 
 namespace lumenquote {
 

@@ -6,21 +6,9 @@
 #include <QImage>
 #include <optional>
 
-namespace lumenquote {
+#include "ui/layout/picture_role.h"
 
-// The pictures built into the program, by role.
-enum class Picture {
-  MainWindowBackground,  // 800 x 520
-  Banner,                // 440 x 72
-  MinimizeNormal,        // 32 x 21
-  MinimizeHover,
-  MinimizePressed,
-  CloseNormal,  // 43 x 21
-  CloseHover,
-  ClosePressed,
-  NoticeWindowBackground,  // 1024 x 640
-  ProgramIcon,             // icon file, one 32 x 32 image
-};
+namespace lumenquote {
 
 // The complete bytes of an embedded picture.
 QByteArray PictureBytes(Picture picture);

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QString>
 
-#include "ui/window/window_layout.h"
+#include "ui/layout/window_layout.h"
 
 namespace lumenquote {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/pictures/window_background.h"
-#include "ui/window/window_layout.h"
+#include "ui/layout/window_layout.h"
 
 namespace lumenquote {
 

@@ -1,4 +1,4 @@
-#include "ui/window/layout_rows.h"
+#include "ui/layout/layout_rows.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/pictures/picture.h"
+#include "ui/layout/picture_role.h"
 
 namespace lumenquote {
 
@@ -100,7 +100,7 @@ struct WindowRecord {
   bool dragAnywhere = false;
   bool visible = true;
   std::optional<Picture> background;
-  Rgb backgroundColour;  // empty: the system's button-face colour
+  Rgb backgroundColour;         // empty: the system's button-face colour
   std::optional<Picture> icon;  // empty: the program icon
   CreatedHandler onCreated = nullptr;
 };
