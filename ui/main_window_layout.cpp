@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/case_catalogue.h"
-#include "ui/window/layout_rows.h"
 #include "ui/main_window_events.h"
 #include "ui/notice_window_events.h"
+#include "ui/window/layout_rows.h"
 
 namespace lumenquote {
 namespace {

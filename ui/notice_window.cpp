@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/window/layout_rows.h"
 #include "ui/notice_window_events.h"
+#include "ui/window/layout_rows.h"
 
 namespace lumenquote {
 namespace {

@@ -100,7 +100,7 @@ struct WindowRecord {
   bool dragAnywhere = false;
   bool visible = true;
   std::optional<Picture> background;
-  Rgb backgroundColour;  // empty: the system's button-face colour
+  Rgb backgroundColour;         // empty: the system's button-face colour
   std::optional<Picture> icon;  // empty: the program icon
   CreatedHandler onCreated = nullptr;
 };
