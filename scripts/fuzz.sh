@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the number rules with clang in build/fuzz and
 # runs them, from the seed corpus in tests/engine/fuzz/corpus, for the given
-# number of seconds in all (60 by default). Any finding fails the run; its
-# input is left in build/fuzz/artifacts.
+# number of seconds in all (60 by default), built with warnings as errors. Any
+# finding fails the run; its input is left in build/fuzz/artifacts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -10,7 +10,9 @@ build=build/fuzz
 fuzzers=(number_rules_fuzzer)
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DLUMENQUOTE_FUZZ=ON -DLUMENQUOTE_BUILD_UI=OFF -DLUMENQUOTE_BUILD_BENCH=OFF >/dev/null
+      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+      -DLUMENQUOTE_BUILD_UI=OFF -DLUMENQUOTE_BUILD_TESTS=ON -DLUMENQUOTE_BUILD_BENCH=OFF \
+      -DLUMENQUOTE_SANITIZE=OFF -DLUMENQUOTE_FUZZ=ON >/dev/null
 cmake --build "$build" --target "${fuzzers[@]}" -j"$(nproc)"
 
 each=$(( seconds / ${#fuzzers[@]} ))

@@ -14,6 +14,7 @@ test_packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils
   binutils-mingw-w64-x86-64
+  clang-format-14
   time
 )
 

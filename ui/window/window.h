@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ui/pictures/window_background.h"
 #include "ui/layout/window_layout.h"
+#include "ui/pictures/window_background.h"
 
 namespace lumenquote {
 
