@@ -11,7 +11,7 @@
 #include "engine/calculation.h"
 #include "engine/case_catalogue.h"
 #include "engine/number_rules.h"
-#include "tests/engine/in_memory_fields.h"
+#include "testing/in_memory_fields.h"
 
 namespace lumenquote {
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/engine/in_memory_fields.h"
+#include "testing/in_memory_fields.h"
 
 namespace lumenquote {
 namespace {
