@@ -10,11 +10,14 @@
 
 #include "engine/calculation.h"
 #include "engine/case_catalogue.h"
+#include "engine/field_names.h"
 #include "engine/number_rules.h"
 #include "testing/in_memory_fields.h"
 
 namespace lumenquote {
 namespace {
+
+using namespace field_names;
 
 // P10单色 with 40mm, a 5 m by 3 m screen.
 constexpr std::int32_t kType = 0;
@@ -27,15 +30,15 @@ struct Inputs {
 void BM_CalculationRun(benchmark::State& state) {
   const Inputs in;
   InMemoryFields fields;
-  fields.Select("组合框1", kType);
-  fields.Select("组合框2", kFrame);
-  fields.SetText("长", in.length);
-  fields.SetText("高", in.height);
-  fields.SetText("板单价", in.module_price);
-  fields.SetText("电源单价", in.supply_price);
-  fields.SetText("控制卡", in.card_price);
-  fields.SetText("边框单价", in.frame_price);
-  fields.SetText("报价", in.quote);
+  fields.Select(kModuleTypeList, kType);
+  fields.Select(kFrameSizeList, kFrame);
+  fields.SetText(kLength, in.length);
+  fields.SetText(kHeight, in.height);
+  fields.SetText(kModulePrice, in.module_price);
+  fields.SetText(kPowerSupplyPrice, in.supply_price);
+  fields.SetText(kControlCardPrice, in.card_price);
+  fields.SetText(kFramePrice, in.frame_price);
+  fields.SetText(kQuote, in.quote);
   for (auto _ : state) {
     fields.ClearLog();
     Calculate(fields);
