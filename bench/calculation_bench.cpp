@@ -1,6 +1,8 @@
-// A calculation run on the in-memory window against the number conversions it
+// A calculation run on two field stores against the number conversions it
 // makes, done alone on the same texts: the difference is what the run and the
-// field store add (name lookups, text copies, the write log).
+// store add (finding the fields, text copies, the in-memory store's write
+// log). Engine only; bench/main_window_calculation_bench.cpp times a run in
+// the real window.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/indexed_fields.h"
 #include "engine/calculation.h"
 #include "engine/case_catalogue.h"
 #include "engine/field_names.h"
@@ -27,9 +30,8 @@ struct Inputs {
               card_price = "600", frame_price = "12", quote = "2500";
 };
 
-void BM_CalculationRun(benchmark::State& state) {
-  const Inputs in;
-  InMemoryFields fields;
+template <typename Store>
+void Prepare(Store& fields, const Inputs& in) {
   fields.Select(kModuleTypeList, kType);
   fields.Select(kFrameSizeList, kFrame);
   fields.SetText(kLength, in.length);
@@ -39,13 +41,42 @@ void BM_CalculationRun(benchmark::State& state) {
   fields.SetText(kControlCardPrice, in.card_price);
   fields.SetText(kFramePrice, in.frame_price);
   fields.SetText(kQuote, in.quote);
+}
+
+// A store that lost a write would time the wrong work.
+template <typename Store>
+bool RanInFull(benchmark::State& state, const Store& fields) {
+  if (fields.Text(kProfit) == "7517.68" && fields.Text(kNoteLabel) == kNoteText) return true;
+  state.SkipWithError("the run did not write its results");
+  return false;
+}
+
+// On the in-memory store of the tests: every field found by comparing names,
+// every write logged.
+void BM_CalculationRun(benchmark::State& state) {
+  InMemoryFields fields;
+  Prepare(fields, Inputs());
   for (auto _ : state) {
     fields.ClearLog();
     Calculate(fields);
     benchmark::DoNotOptimize(fields.write_count());
   }
+  RanInFull(state, fields);
 }
 BENCHMARK(BM_CalculationRun);
+
+// On a store addressed like an array: what the run adds over its conversions
+// when finding a field costs next to nothing.
+void BM_CalculationRunIndexed(benchmark::State& state) {
+  IndexedFields fields;
+  Prepare(fields, Inputs());
+  for (auto _ : state) {
+    Calculate(fields);
+    benchmark::ClobberMemory();
+  }
+  RanInFull(state, fields);
+}
+BENCHMARK(BM_CalculationRunIndexed);
 
 // The text of a result and the number it reads back as, as a run makes them.
 template <typename Number>
