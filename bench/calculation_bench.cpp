@@ -1,6 +1,8 @@
-// A calculation run on the in-memory window against the number conversions it
+// A calculation run on two field stores against the number conversions it
 // makes, done alone on the same texts: the difference is what the run and the
-// field store add (name lookups, text copies, the write log).
+// store add (finding the fields, text copies, the in-memory store's write
+// log). Engine only; bench/main_window_calculation_bench.cpp times a run in
+// the real window.
 
 #include <benchmark/benchmark.h>
 
@@ -8,13 +10,17 @@
 #include <string>
 #include <string_view>
 
+#include "bench/indexed_fields.h"
 #include "engine/calculation.h"
 #include "engine/case_catalogue.h"
+#include "engine/field_names.h"
 #include "engine/number_rules.h"
-#include "tests/engine/in_memory_fields.h"
+#include "testing/in_memory_fields.h"
 
 namespace lumenquote {
 namespace {
+
+using namespace field_names;
 
 // P10单色 with 40mm, a 5 m by 3 m screen.
 constexpr std::int32_t kType = 0;
@@ -24,25 +30,53 @@ struct Inputs {
               card_price = "600", frame_price = "12", quote = "2500";
 };
 
+template <typename Store>
+void Prepare(Store& fields, const Inputs& in) {
+  fields.Select(kModuleTypeList, kType);
+  fields.Select(kFrameSizeList, kFrame);
+  fields.SetText(kLength, in.length);
+  fields.SetText(kHeight, in.height);
+  fields.SetText(kModulePrice, in.module_price);
+  fields.SetText(kPowerSupplyPrice, in.supply_price);
+  fields.SetText(kControlCardPrice, in.card_price);
+  fields.SetText(kFramePrice, in.frame_price);
+  fields.SetText(kQuote, in.quote);
+}
+
+// A store that lost a write would time the wrong work.
+template <typename Store>
+bool RanInFull(benchmark::State& state, const Store& fields) {
+  if (fields.Text(kProfit) == "7517.68" && fields.Text(kNoteLabel) == kNoteText) return true;
+  state.SkipWithError("the run did not write its results");
+  return false;
+}
+
+// On the in-memory store of the tests: every field found by comparing names,
+// every write logged.
 void BM_CalculationRun(benchmark::State& state) {
-  const Inputs in;
   InMemoryFields fields;
-  fields.Select("组合框1", kType);
-  fields.Select("组合框2", kFrame);
-  fields.SetText("长", in.length);
-  fields.SetText("高", in.height);
-  fields.SetText("板单价", in.module_price);
-  fields.SetText("电源单价", in.supply_price);
-  fields.SetText("控制卡", in.card_price);
-  fields.SetText("边框单价", in.frame_price);
-  fields.SetText("报价", in.quote);
+  Prepare(fields, Inputs());
   for (auto _ : state) {
     fields.ClearLog();
     Calculate(fields);
     benchmark::DoNotOptimize(fields.write_count());
   }
+  RanInFull(state, fields);
 }
 BENCHMARK(BM_CalculationRun);
+
+// On a store addressed like an array: what the run adds over its conversions
+// when finding a field costs next to nothing.
+void BM_CalculationRunIndexed(benchmark::State& state) {
+  IndexedFields fields;
+  Prepare(fields, Inputs());
+  for (auto _ : state) {
+    Calculate(fields);
+    benchmark::ClobberMemory();
+  }
+  RanInFull(state, fields);
+}
+BENCHMARK(BM_CalculationRunIndexed);
 
 // The text of a result and the number it reads back as, as a run makes them.
 template <typename Number>

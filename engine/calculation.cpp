@@ -6,15 +6,13 @@
 #include <string_view>
 
 #include "engine/case_catalogue.h"
+#include "engine/field_names.h"
 #include "engine/number_rules.h"
 
 namespace lumenquote {
 namespace {
 
-// The fields' control names.
-constexpr std::string_view kModuleTypeList = "组合框1";
-constexpr std::string_view kFrameSizeList = "组合框2";
-constexpr std::string_view kNoteLabel = "提示";
+using namespace field_names;
 
 // One run's access to the window. Every number passes through field text: an
 // input is the number its text reads as, and a result that a later step needs
@@ -50,39 +48,39 @@ void RunChain(Run& run, const CaseConstants& c) {
   const double h = c.module_height_m;
 
   // The whole modules that fit across and down; the remainder is dropped.
-  const std::int32_t across_count = TruncToInt(run.Input("长") / w);
-  const double across = run.Show("板长", across_count);
-  const std::int32_t down_count = TruncToInt(run.Input("高") / h);
-  const double down = run.Show("板高", down_count);
+  const std::int32_t across_count = TruncToInt(run.Input(kLength) / w);
+  const double across = run.Show(kModulesAcross, across_count);
+  const std::int32_t down_count = TruncToInt(run.Input(kHeight) / h);
+  const double down = run.Show(kModulesDown, down_count);
 
-  const double modules = run.Show("单元板", across * down);
+  const double modules = run.Show(kModules, across * down);
   // The frame pieces are the bare extent of the modules; the overall size
   // adds F to that same extent as computed, not to its displayed text.
   const double length_extent = static_cast<double>(across_count) * w;
   const double height_extent = static_cast<double>(down_count) * h;
-  const double top_frame = run.Show("边框长", length_extent);
-  const double side_frame = run.Show("边框高", height_extent);
-  run.ShowOnly("龙骨数", across + keel_extra_count);
-  run.ShowOnly("龙骨长", (down * h) + keel_extra_length_m);
-  run.ShowOnly("磁吸", modules * magnets_per_module);
+  const double top_frame = run.Show(kTopFrame, length_extent);
+  const double side_frame = run.Show(kSideFrame, height_extent);
+  run.ShowOnly(kKeelCount, across + keel_extra_count);
+  run.ShowOnly(kKeelLength, (down * h) + keel_extra_length_m);
+  run.ShowOnly(kMagnets, modules * magnets_per_module);
   // Rounded to the nearest, not up: 14 modules at 10 a supply need 1.
   const double supplies =
-      run.Show("电源块数", RoundHalfAway((across * down) / c.modules_per_power_supply));
-  const double overall_length = run.Show("整屏长", length_extent + c.frame_allowance_m);
-  const double overall_height = run.Show("整屏高", height_extent + c.frame_allowance_m);
-  const double area = run.Show("整屏面积", overall_length * overall_height);
+      run.Show(kPowerSupplies, RoundHalfAway((across * down) / c.modules_per_power_supply));
+  const double overall_length = run.Show(kOverallLength, length_extent + c.frame_allowance_m);
+  const double overall_height = run.Show(kOverallHeight, height_extent + c.frame_allowance_m);
+  const double area = run.Show(kOverallArea, overall_length * overall_height);
 
-  const double frame_price = run.Input("边框单价");
-  const double module_cost = run.Input("板单价") * modules;
-  const double supply_cost = run.Input("电源单价") * supplies;
-  const double card_cost = run.Input("控制卡");
+  const double frame_price = run.Input(kFramePrice);
+  const double module_cost = run.Input(kModulePrice) * modules;
+  const double supply_cost = run.Input(kPowerSupplyPrice) * supplies;
+  const double card_cost = run.Input(kControlCardPrice);
   const double top_bottom_cost = (top_frame * frame_price) * top_bottom_frame_pieces;
   const double left_right_cost = (side_frame * frame_price) * left_right_frame_pieces;
   const double cost = run.Show(
-      "成本", (((module_cost + supply_cost) + card_cost) + top_bottom_cost) + left_right_cost);
+      kCost, (((module_cost + supply_cost) + card_cost) + top_bottom_cost) + left_right_cost);
 
-  const double total = run.Show("总价", run.Input("报价") * area);
-  run.ShowOnly("利润", total - cost);
+  const double total = run.Show(kTotal, run.Input(kQuote) * area);
+  run.ShowOnly(kProfit, total - cost);
   run.ShowNote();
 }
 

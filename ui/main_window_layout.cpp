@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "engine/case_catalogue.h"
+#include "engine/field_names.h"
 #include "ui/layout/layout_rows.h"
 #include "ui/main_window_events.h"
 #include "ui/notice_window_events.h"
 
 namespace lumenquote {
 namespace {
+
+using namespace field_names;  // the names of the fields a calculation run reads and writes
 
 // Fonts, sized in pixels: 12 pt = 16, 10.5 pt = 14, 9 pt = 12.
 constexpr FontSpec kGuiFont{};
@@ -154,7 +157,7 @@ std::vector<ControlRecord> MainWindowControls() {
       Clear("透明标签17", kInput, 220, 31, 16, 24, "米", kBlack, kGuiFont),
       // 9-16: footer, banner and title strip.
       OnLeftButtonDown(Clear("透明标签16", kWindow, 289, 503, 72, 16, "软件信息定制", kWhite, kGuiFont), OnInfoLabelMouseDown),
-      Clear("提示", kWindow, 424, 505, 360, 12, "", kWhite, kGuiFont),
+      Clear(kNoteLabel, kWindow, 424, 505, 360, 12, "", kWhite, kGuiFont),
       Banner("图片框1", 352, 25, 440, 72, Picture::Banner),
       Link("超级链接框2", 220, 503, 48, 16, "客服QQ", LUMENQUOTE_SUPPORT_CHAT_URL),
       Link("超级链接框1", 145, 503, 71, 16, "官方主页", LUMENQUOTE_HOMEPAGE_URL),
@@ -169,42 +172,42 @@ std::vector<ControlRecord> MainWindowControls() {
       OnClicked(Button("计算", kSelection, 241, 31, 115, 64, "立即计算", kSong12), CalculateInMainWindow),
       Clear("透明标签3", kSelection, 41, 73, 49, 16, "边  框：", kBlack, kGuiFont),
       Clear("透明标签2", kSelection, 41, 38, 48, 16, "模  组：", kBlack, kGuiFont),
-      List("组合框2", kSelection, 105, 68, 107, ItemTexts(FrameSizes())),
-      List("组合框1", kSelection, 105, 35, 107, ItemTexts(ModuleTypes())),
+      List(kFrameSizeList, kSelection, 105, 68, 107, ItemTexts(FrameSizes())),
+      List(kModuleTypeList, kSelection, 105, 35, 107, ItemTexts(ModuleTypes())),
       // 25-37: screen panel.
       Group("分组框4", 416, 354, 370, 122, "电子屏计算"),
-      Edit("利润", kScreen, 271, 91, 64, 20, kRed, kWhite, kSong105Bold, L),
+      Edit(kProfit, kScreen, 271, 91, 64, 20, kRed, kWhite, kSong105Bold, L),
       Plain("标签17", kScreen, 195, 92, 64, 16, "利润(元)", kBlue, kWhite, kSong9Bold),
-      Edit("总价", kScreen, 88, 91, 64, 20, kRed, kWhite, kSong105Bold, L),
+      Edit(kTotal, kScreen, 88, 91, 64, 20, kRed, kWhite, kSong105Bold, L),
       Plain("标签27", kScreen, 23, 94, 64, 16, "总价(元):", kGreen, kWhite, kSong9Bold),
-      Edit("成本", kScreen, 271, 57, 64, 20, kRed, kWhite, kSong105Bold, L),
+      Edit(kCost, kScreen, 271, 57, 64, 20, kRed, kWhite, kSong105Bold, L),
       Plain("标签18", kScreen, 194, 58, 64, 16, "成本(元):", kRed, kWhite, kSong9Bold),
-      Edit("整屏面积", kScreen, 88, 60, 64, 20, kRed, kWhite, kSong105Bold, L),
+      Edit(kOverallArea, kScreen, 88, 60, 64, 20, kRed, kWhite, kSong105Bold, L),
       Plain("标签8", kScreen, 22, 60, 64, 19, "面积(平方)", kNavy, kWhite, kGuiFont),
-      Edit("整屏高", kScreen, 271, 26, 64, 20, kBlack, kWhite, kSong105Bold, L),
+      Edit(kOverallHeight, kScreen, 271, 26, 64, 20, kBlack, kWhite, kSong105Bold, L),
       Plain("标签10", kScreen, 194, 28, 64, 16, "整屏高(米)", kNavy, kWhite, kGuiFont),
-      Edit("整屏长", kScreen, 88, 26, 64, 20, kBlack, kWhite, kSong105Bold, L),
+      Edit(kOverallLength, kScreen, 88, 26, 64, 20, kBlack, kWhite, kSong105Bold, L),
       Plain("标签9", kScreen, 22, 30, 64, 16, "整屏长(米)", kNavy, kWhite, kGuiFont),
       // 38-57: material panel.
       Group("分组框1", 416, 128, 370, 218, "村料计算"),
       Clear("透明标签14", kMaterial, 187, 70, 144, 16, "以下备料参考↓", kRed, kSong9Bold),
-      Edit("磁吸", kMaterial, 88, 182, 64, 20, kRed, kWhite, kSong105Bold, L),
+      Edit(kMagnets, kMaterial, 88, 182, 64, 20, kRed, kWhite, kSong105Bold, L),
       Plain("标签24", kMaterial, 9, 182, 60, 16, "磁吸柱(根)", kBlack, kWhite, kGuiFont),
       Plain("标签20", kMaterial, 190, 149, 70, 16, "龙骨数量(根)", kBlack, kWhite, kGuiFont),
-      Edit("龙骨数", kMaterial, 270, 149, 64, 20, kRed, kWhite, kSong105Bold, L),
+      Edit(kKeelCount, kMaterial, 270, 149, 64, 20, kRed, kWhite, kSong105Bold, L),
       Plain("标签19", kMaterial, 8, 150, 70, 16, "龙骨长度(米)", kBlack, kWhite, kGuiFont),
-      Edit("龙骨长", kMaterial, 88, 149, 64, 20, kRed, kWhite, kSong105Bold, L),
-      Edit("边框高", kMaterial, 270, 118, 64, 20, kRed, kWhite, kSong105Bold, L),
+      Edit(kKeelLength, kMaterial, 88, 149, 64, 20, kRed, kWhite, kSong105Bold, L),
+      Edit(kSideFrame, kMaterial, 270, 118, 64, 20, kRed, kWhite, kSong105Bold, L),
       Plain("标签16", kMaterial, 188, 117, 70, 24, "左右边框(米)", kBlack, kWhite, kGuiFont),
-      Edit("边框长", kMaterial, 88, 118, 64, 20, kRed, kWhite, kSong105Bold, L),
+      Edit(kTopFrame, kMaterial, 88, 118, 64, 20, kRed, kWhite, kSong105Bold, L),
       Plain("标签15", kMaterial, 8, 119, 76, 16, "上下边框(米)", kBlack, kWhite, kGuiFont),
-      Edit("单元板", kMaterial, 88, 70, 64, 20, kRed, kWhite, kSong105Bold, L),
+      Edit(kModules, kMaterial, 88, 70, 64, 20, kRed, kWhite, kSong105Bold, L),
       Plain("标签14", kMaterial, 8, 70, 88, 16, "单元板共(张)", kBlack, kWhite, kGuiFont),
       Plain("标签4", kMaterial, 188, 182, 64, 16, "电源(块数)", kBlack, kWhite, kGuiFont),
-      Edit("电源块数", kMaterial, 270, 180, 64, 20, kRed, kWhite, kSong105Bold, L),
-      Edit("板高", kMaterial, 270, 33, 64, 20, kRed, kWhite, kSong105Bold, L),
+      Edit(kPowerSupplies, kMaterial, 270, 180, 64, 20, kRed, kWhite, kSong105Bold, L),
+      Edit(kModulesDown, kMaterial, 270, 33, 64, 20, kRed, kWhite, kSong105Bold, L),
       Plain("标签6", kMaterial, 188, 30, 72, 24, "单元板高(块)", kBlack, kWhite, kGuiFont),
-      Edit("板长", kMaterial, 88, 33, 64, 20, kRed, kWhite, kSong105Bold, L),
+      Edit(kModulesAcross, kMaterial, 88, 33, 64, 20, kRed, kWhite, kSong105Bold, L),
       Plain("标签5", kMaterial, 8, 33, 88, 16, "单元板长(块)", kBlack, kWhite, kGuiFont),
       // 58-80: input panel.
       Group("分组框2", 12, 128, 395, 218, "请输入以下参数"),
@@ -222,14 +225,14 @@ std::vector<ControlRecord> MainWindowControls() {
       Clear("透明标签4", kInput, 245, 144, 32, 16, "磁柱：", kBlack, kGuiFont),
       Edit("磁柱", kInput, 283, 141, 64, 16, kBlue, kWhite, kSong12Bold, C),
       Clear("透明标签1", kInput, 90, 142, 56, 16, " 龙  骨：", kBlack, kGuiFont),
-      OnKeyDown(Edit("报价", kInput, 149, 185, 64, 16, kGreen, kWhite, kSong12Bold, C), OnQuoteKeyDown),
+      OnKeyDown(Edit(kQuote, kInput, 149, 185, 64, 16, kGreen, kWhite, kSong12Bold, C), OnQuoteKeyDown),
       Plain("标签25", kInput, 8, 185, 72, 16, "C、客户报价：", kBlue, kWhite, kSong9),
-      OnKeyDown(Edit("边框单价", kInput, 283, 110, 64, 16, kBlue, kWhite, kSong12Bold, C), OnFramePriceKeyDown),
-      Edit("电源单价", kInput, 283, 79, 64, 16, kBlue, kWhite, kSong12Bold, C),
-      Edit("控制卡", kInput, 149, 79, 64, 16, kBlue, kWhite, kSong12Bold, C),
-      Edit("板单价", kInput, 149, 110, 64, 16, kBlue, kWhite, kSong12Bold, C),
-      OnKeyDown(Edit("高", kInput, 283, 33, 64, 16, kRed, kWhite, kSong12Bold, C), OnHeightKeyDown),
-      OnKeyDown(Edit("长", kInput, 149, 33, 64, 16, kRed, kWhite, kSong12Bold, C), OnLengthKeyDown),
+      OnKeyDown(Edit(kFramePrice, kInput, 283, 110, 64, 16, kBlue, kWhite, kSong12Bold, C), OnFramePriceKeyDown),
+      Edit(kPowerSupplyPrice, kInput, 283, 79, 64, 16, kBlue, kWhite, kSong12Bold, C),
+      Edit(kControlCardPrice, kInput, 149, 79, 64, 16, kBlue, kWhite, kSong12Bold, C),
+      Edit(kModulePrice, kInput, 149, 110, 64, 16, kBlue, kWhite, kSong12Bold, C),
+      OnKeyDown(Edit(kHeight, kInput, 283, 33, 64, 16, kRed, kWhite, kSong12Bold, C), OnHeightKeyDown),
+      OnKeyDown(Edit(kLength, kInput, 149, 33, 64, 16, kRed, kWhite, kSong12Bold, C), OnLengthKeyDown),
   };
   // clang-format on
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,11 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "tests/engine/in_memory_fields.h"
+#include "engine/field_names.h"
+#include "testing/in_memory_fields.h"
 
 namespace lumenquote {
 namespace {
 
+using namespace field_names;
 using Write = InMemoryFields::Write;
 using Kind = InMemoryFields::Kind;
 using Texts = std::vector<std::pair<std::string_view, std::string_view>>;
@@ -29,12 +32,12 @@ struct Example {
 const Example kExamples[] = {
     // P10单色 with 40mm (W 0.32, H 0.16, N 10, F 0.08).
     {"P10单色 40mm", 0, 0,
-     {{"长", "5"}, {"高", "3"}, {"板单价", "95"}, {"电源单价", "80"}, {"控制卡", "600"},
-      {"边框单价", "12"}, {"报价", "2500"}}},
+     {{kLength, "5"}, {kHeight, "3"}, {kModulePrice, "95"}, {kPowerSupplyPrice, "80"},
+      {kControlCardPrice, "600"}, {kFramePrice, "12"}, {kQuote, "2500"}}},
     // 室内5.0双色 with 35mm (W 0.484, H 0.242, N 7.5, F 0.07).
     {"室内5.0双色 35mm", 6, 3,
-     {{"长", "3.9"}, {"高", "2"}, {"板单价", "120"}, {"电源单价", "85"}, {"控制卡", "450"},
-      {"边框单价", "15"}, {"报价", "1950"}}},
+     {{kLength, "3.9"}, {kHeight, "2"}, {kModulePrice, "120"}, {kPowerSupplyPrice, "85"},
+      {kControlCardPrice, "450"}, {kFramePrice, "15"}, {kQuote, "1950"}}},
 };
 // clang-format on
 
@@ -46,27 +49,27 @@ struct Output {
 };
 // clang-format off
 constexpr Output kOutputs[] = {
-  {"板长",     {"15",       "8"}},
-  {"板高",     {"18",       "8"}},
-  {"单元板",   {"270",      "64"}},
-  {"边框长",   {"4.8",      "3.872"}},
-  {"边框高",   {"2.88",     "1.936"}},
-  {"龙骨数",   {"16",       "9"}},
-  {"龙骨长",   {"2.93",     "1.986"}},
-  {"磁吸",     {"1080",     "256"}},
-  {"电源块数", {"27",       "9"}},
-  {"整屏长",   {"4.88",     "3.942"}},
-  {"整屏高",   {"2.96",     "2.006"}},
-  {"整屏面积", {"14.4448",  "7.907652"}},
-  {"成本",     {"28594.32", "9069.24"}},
-  {"总价",     {"36112",    "15419.9214"}},
-  {"利润",     {"7517.68",  "6350.6814"}},
+  {kModulesAcross,  {"15",       "8"}},
+  {kModulesDown,    {"18",       "8"}},
+  {kModules,        {"270",      "64"}},
+  {kTopFrame,       {"4.8",      "3.872"}},
+  {kSideFrame,      {"2.88",     "1.936"}},
+  {kKeelCount,      {"16",       "9"}},
+  {kKeelLength,     {"2.93",     "1.986"}},
+  {kMagnets,        {"1080",     "256"}},
+  {kPowerSupplies,  {"27",       "9"}},
+  {kOverallLength,  {"4.88",     "3.942"}},
+  {kOverallHeight,  {"2.96",     "2.006"}},
+  {kOverallArea,    {"14.4448",  "7.907652"}},
+  {kCost,           {"28594.32", "9069.24"}},
+  {kTotal,          {"36112",    "15419.9214"}},
+  {kProfit,         {"7517.68",  "6350.6814"}},
 };
 // clang-format on
 
 void Prepare(InMemoryFields& fields, const Example& example) {
-  fields.Select("组合框1", example.type);
-  fields.Select("组合框2", example.frame);
+  fields.Select(kModuleTypeList, example.type);
+  fields.Select(kFrameSizeList, example.frame);
   for (const auto& [field, text] : example.inputs) fields.SetText(field, text);
 }
 
@@ -76,7 +79,7 @@ std::vector<Write> WritesOf(std::size_t e) {
   for (const Output& output : kOutputs) {
     writes.push_back({Kind::kText, std::string(output.field), std::string(output.texts[e])});
   }
-  writes.push_back({Kind::kCaption, "提示", std::string(kNoteText)});
+  writes.push_back({Kind::kCaption, kNoteLabel, std::string(kNoteText)});
   return writes;
 }
 
@@ -103,11 +106,12 @@ TEST(CalculationTest, TextsThatDoNotChangeTheResults) {
   };
   // clang-format off
   const Case kCases[] = {
-      {"full-width digit", {{"长", "\xa3\xb5"}}},  // "５"
+      {"full-width digit", {{kLength, "\xa3\xb5"}}},  // "５"
       {"magnet and keel prices", {{"磁柱", "999"}, {"龙骨", "12345"}}},
       {"outputs typed before the run",
-       {{"板长", "7"}, {"板高", "7"}, {"单元板", "999"}, {"边框长", "1"}, {"电源块数", "1"},
-        {"整屏长", "1"}, {"整屏高", "1"}, {"整屏面积", "1"}, {"成本", "1"}, {"总价", "1"}}},
+       {{kModulesAcross, "7"}, {kModulesDown, "7"}, {kModules, "999"}, {kTopFrame, "1"},
+        {kPowerSupplies, "1"}, {kOverallLength, "1"}, {kOverallHeight, "1"}, {kOverallArea, "1"},
+        {kCost, "1"}, {kTotal, "1"}}},
   };
   // clang-format on
   for (const Case& c : kCases) {
@@ -131,55 +135,97 @@ TEST(CalculationTest, VariationsOfTheFirstExample) {
   };
   // clang-format off
   const Case kCases[] = {
-      {"empty length", 0, 0, {{"长", ""}},
-       {{"板长", "0"}, {"板高", "18"}, {"单元板", "0"}, {"边框长", "0"}, {"边框高", "2.88"},
-        {"龙骨数", "1"}, {"龙骨长", "2.93"}, {"磁吸", "0"}, {"电源块数", "0"},
-        {"整屏长", "0.08"}, {"整屏高", "2.96"}, {"整屏面积", "0.2368"}, {"成本", "669.12"},
-        {"总价", "592"}, {"利润", "-77.12"}}},
-      {"length with trailing letters", 0, 0, {{"长", "12abc"}},
-       {{"板长", "37"}, {"单元板", "666"}, {"边框长", "11.84"}, {"龙骨数", "38"},
-        {"磁吸", "2664"}, {"电源块数", "67"}, {"整屏长", "11.92"}, {"整屏面积", "35.2832"},
-        {"成本", "69583.28"}, {"总价", "88208"}, {"利润", "18624.72"}}},
-      {"negative length", 0, 0, {{"长", "-5"}},
-       {{"板长", "-15"}, {"单元板", "-270"}, {"边框长", "-4.8"}, {"龙骨数", "-14"},
-        {"磁吸", "-1080"}, {"电源块数", "-27"}, {"整屏长", "-4.72"}, {"整屏面积", "-13.9712"},
-        {"成本", "-27256.08"}, {"总价", "-34928"}, {"利润", "-7671.92"}}},
+      {"empty length", 0, 0, {{kLength, ""}},
+       {{kModulesAcross, "0"}, {kModulesDown, "18"}, {kModules, "0"}, {kTopFrame, "0"},
+        {kSideFrame, "2.88"}, {kKeelCount, "1"}, {kKeelLength, "2.93"}, {kMagnets, "0"},
+        {kPowerSupplies, "0"}, {kOverallLength, "0.08"}, {kOverallHeight, "2.96"},
+        {kOverallArea, "0.2368"}, {kCost, "669.12"}, {kTotal, "592"}, {kProfit, "-77.12"}}},
+      {"length with trailing letters", 0, 0, {{kLength, "12abc"}},
+       {{kModulesAcross, "37"}, {kModules, "666"}, {kTopFrame, "11.84"}, {kKeelCount, "38"},
+        {kMagnets, "2664"}, {kPowerSupplies, "67"}, {kOverallLength, "11.92"},
+        {kOverallArea, "35.2832"}, {kCost, "69583.28"}, {kTotal, "88208"}, {kProfit, "18624.72"}}},
+      {"negative length", 0, 0, {{kLength, "-5"}},
+       {{kModulesAcross, "-15"}, {kModules, "-270"}, {kTopFrame, "-4.8"}, {kKeelCount, "-14"},
+        {kMagnets, "-1080"}, {kPowerSupplies, "-27"}, {kOverallLength, "-4.72"},
+        {kOverallArea, "-13.9712"}, {kCost, "-27256.08"}, {kTotal, "-34928"},
+        {kProfit, "-7671.92"}}},
       // 1666.66667 x 14.4448 has 14 significant digits; the profit comes from
       // the 13 on display ("-4519.653285184" from the full product).
-      {"profit from the displayed total", 0, 0, {{"报价", "1666.66667"}},
-       {{"总价", "24074.66671482"}, {"利润", "-4519.65328518"}}},
+      {"profit from the displayed total", 0, 0, {{kQuote, "1666.66667"}},
+       {{kTotal, "24074.66671482"}, {kProfit, "-4519.65328518"}}},
       // An infinite total shows as "1.#INF", which reads back as 1.
-      {"infinite total", 0, 0, {{"报价", "1e999"}},
-       {{"总价", "1.#INF"}, {"利润", "-28593.32"}}},
+      {"infinite total", 0, 0, {{kQuote, "1e999"}},
+       {{kTotal, "1.#INF"}, {kProfit, "-28593.32"}}},
       // Power supplies are rounded to the nearest, not up.
-      {"4 modules",  0, 0, {{"长", "0.64"}, {"高", "0.32"}}, {{"单元板", "4"},  {"电源块数", "0"}}},
-      {"5 modules",  0, 0, {{"长", "1.6"},  {"高", "0.16"}}, {{"单元板", "5"},  {"电源块数", "1"}}},
-      {"14 modules", 0, 0, {{"长", "2.24"}, {"高", "0.32"}}, {{"单元板", "14"}, {"电源块数", "1"}}},
+      {"4 modules",  0, 0, {{kLength, "0.64"}, {kHeight, "0.32"}},
+       {{kModules, "4"},  {kPowerSupplies, "0"}}},
+      {"5 modules",  0, 0, {{kLength, "1.6"},  {kHeight, "0.16"}},
+       {{kModules, "5"},  {kPowerSupplies, "1"}}},
+      {"14 modules", 0, 0, {{kLength, "2.24"}, {kHeight, "0.32"}},
+       {{kModules, "14"}, {kPowerSupplies, "1"}}},
       // Later steps read the exponent texts back; the profit comes from the
       // displayed cost ("4.882816019994e+014" from the full one).
-      {"large screen", 0, 0, {{"长", "1000000"}, {"高", "1000000"}},
-       {{"板长", "3125000"}, {"板高", "6250000"}, {"单元板", "1.953125e+013"},
-        {"磁吸", "7.8125e+013"}, {"整屏面积", "1000000160000"},
-        {"成本", "2.011718798001e+015"}, {"总价", "2.5000004e+015"},
-        {"利润", "4.88281601999e+014"}}},
+      {"large screen", 0, 0, {{kLength, "1000000"}, {kHeight, "1000000"}},
+       {{kModulesAcross, "3125000"}, {kModulesDown, "6250000"}, {kModules, "1.953125e+013"},
+        {kMagnets, "7.8125e+013"}, {kOverallArea, "1000000160000"},
+        {kCost, "2.011718798001e+015"}, {kTotal, "2.5000004e+015"},
+        {kProfit, "4.88281601999e+014"}}},
       // P12.5单色 with 50mm: 1.2 / 0.4 and 0.6 / 0.2 come out one unit in the
       // last place below 3, and still count as 3 modules.
-      {"quotients just below a whole number", 2, 2, {{"长", "1.2"}, {"高", "0.6"}},
-       {{"板长", "3"}, {"板高", "3"}, {"单元板", "9"}, {"边框长", "1.2"}, {"边框高", "0.6"},
-        {"电源块数", "1"}, {"整屏长", "1.3"}, {"整屏高", "0.7"}, {"整屏面积", "0.91"}}},
+      {"quotients just below a whole number", 2, 2, {{kLength, "1.2"}, {kHeight, "0.6"}},
+       {{kModulesAcross, "3"}, {kModulesDown, "3"}, {kModules, "9"}, {kTopFrame, "1.2"},
+        {kSideFrame, "0.6"}, {kPowerSupplies, "1"}, {kOverallLength, "1.3"},
+        {kOverallHeight, "0.7"}, {kOverallArea, "0.91"}}},
   };
   // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     InMemoryFields fields;
     Prepare(fields, kExamples[0]);
-    fields.Select("组合框1", c.type);
-    fields.Select("组合框2", c.frame);
+    fields.Select(kModuleTypeList, c.type);
+    fields.Select(kFrameSizeList, c.frame);
     for (const auto& [field, text] : c.inputs) fields.SetText(field, text);
     Calculate(fields);
     for (const auto& [field, text] : c.expected) EXPECT_EQ(fields.Text(field), text) << field;
     EXPECT_EQ(fields.write_count(), std::size(kOutputs) + 1);
   }
+}
+
+// A window that records the names a run asks for, by operation; its lists
+// select the first case and its fields are empty.
+class NameRecorder final : public WindowFields {
+ public:
+  std::vector<std::string_view> reads, writes, lists, captions;
+
+  std::string ReadText(std::string_view field) override {
+    reads.push_back(field);
+    return {};
+  }
+  void WriteText(std::string_view field, std::string_view) override { writes.push_back(field); }
+  std::int32_t SelectedIndex(std::string_view list) override {
+    lists.push_back(list);
+    return 0;
+  }
+  void SetCaption(std::string_view label, std::string_view) override { captions.push_back(label); }
+};
+
+std::vector<std::string_view> Sorted(auto names) {
+  std::vector<std::string_view> sorted(names.begin(), names.end());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+// The window tests check the published names against the real window; this
+// holds the run to them: it reads each published input, writes the published
+// outputs in their order, and asks for nothing else.
+TEST(CalculationTest, ARunUsesThePublishedNamesAndNoOthers) {
+  NameRecorder window;
+  Calculate(window);
+  EXPECT_EQ(Sorted(window.lists), Sorted(kLists));
+  EXPECT_EQ(Sorted(window.reads), Sorted(kInputFields));
+  EXPECT_EQ(window.writes,
+            std::vector<std::string_view>(kOutputFields.begin(), kOutputFields.end()));
+  EXPECT_EQ(window.captions, std::vector<std::string_view>{kNoteLabel});
 }
 
 TEST(CalculationTest, NoCaseReadsAndWritesNothing) {
@@ -189,8 +235,8 @@ TEST(CalculationTest, NoCaseReadsAndWritesNothing) {
     SCOPED_TRACE(testing::Message() << "type " << type << ", frame " << frame);
     InMemoryFields fields;
     Prepare(fields, kExamples[0]);
-    fields.Select("组合框1", type);
-    fields.Select("组合框2", frame);
+    fields.Select(kModuleTypeList, type);
+    fields.Select(kFrameSizeList, frame);
     Calculate(fields);
     EXPECT_TRUE(fields.Writes().empty());
     EXPECT_EQ(fields.read_count(), 0u);
