@@ -36,17 +36,7 @@ Reply OnLengthKeyDown(Window& window, std::int32_t keyCode, std::int32_t) {
   return {};
 }
 
-Reply OnHeightKeyDown(Window& window, std::int32_t keyCode, std::int32_t) {
-  if (keyCode == kEnterKey) CalculateInMainWindow(window);
-  return {};
-}
-
-Reply OnFramePriceKeyDown(Window& window, std::int32_t keyCode, std::int32_t) {
-  if (keyCode == kEnterKey) CalculateInMainWindow(window);
-  return {};
-}
-
-Reply OnQuoteKeyDown(Window& window, std::int32_t keyCode, std::int32_t) {
+Reply CalculateOnEnter(Window& window, std::int32_t keyCode, std::int32_t) {
   if (keyCode == kEnterKey) CalculateInMainWindow(window);
   return {};
 }

@@ -21,9 +21,11 @@ void CalculateInMainWindow(Window& window);
 
 // Key-down in 长: Enter (13, with any of Ctrl, Shift, Alt) moves the focus to 高.
 Reply OnLengthKeyDown(Window& window, std::int32_t keyCode, std::int32_t keyState);
-// Key-down in 高, 边框单价 and 报价: Enter (13, with any of Ctrl, Shift, Alt) calculates.
-Reply OnHeightKeyDown(Window& window, std::int32_t keyCode, std::int32_t keyState);
-Reply OnFramePriceKeyDown(Window& window, std::int32_t keyCode, std::int32_t keyState);
-Reply OnQuoteKeyDown(Window& window, std::int32_t keyCode, std::int32_t keyState);
+// Key-down in 高, 边框单价 and 报价: Enter (13, with any of Ctrl, Shift, Alt)
+// calculates. The three fields share one handler, bound under their own names.
+Reply CalculateOnEnter(Window& window, std::int32_t keyCode, std::int32_t keyState);
+inline constexpr KeyDownHandler OnHeightKeyDown = CalculateOnEnter;
+inline constexpr KeyDownHandler OnFramePriceKeyDown = CalculateOnEnter;
+inline constexpr KeyDownHandler OnQuoteKeyDown = CalculateOnEnter;
 
 }  // namespace lumenquote

@@ -239,12 +239,10 @@ std::vector<ControlRecord> MainWindowControls() {
 
 WindowRecord MainWindowRecord() {
   WindowRecord window;
-  window.name = "main";
   window.title = "Lumenquote";
   window.width = 800;
   window.height = 520;
   window.borderless = true;
-  window.centred = true;
   window.inTaskbar = true;
   window.escCloses = true;
   window.dragAnywhere = true;

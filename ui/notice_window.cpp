@@ -32,12 +32,10 @@ std::vector<ControlRecord> NoticeWindowControls() {
 
 WindowRecord NoticeWindowRecord() {
   WindowRecord window;
-  window.name = "notice";
   window.title = "";
   window.width = 314;
   window.height = 209;
   window.borderless = true;
-  window.centred = true;
   window.inTaskbar = true;
   window.escCloses = true;
   window.dragAnywhere = false;

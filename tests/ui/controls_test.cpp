@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <memory>
@@ -415,22 +414,6 @@ class ControlsTest : public QObject {
     QCOMPARE(child->palette().color(QPalette::Dark), host->palette().color(QPalette::Dark));
   }
 
-  void pushButtonClicksOnSpaceNotOnEnter() {
-    auto host = Host();
-    ControlRecord record = Record(ControlKind::PushButton, "计算", QRect(10, 10, 115, 64));
-    record.caption = "立即计算";
-    auto* button = qobject_cast<QPushButton*>(Shown(CreateControl(record, host.get())));
-    ShowHost(*host);
-    button->setFocus();
-    QSignalSpy clicks(button, &QPushButton::clicked);
-    QTest::keyClick(button, Qt::Key_Return);
-    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(clicks.count(), 0);
-    QVERIFY(!button->isDefault());
-    QTest::keyClick(button, Qt::Key_Space);
-    QCOMPARE(clicks.count(), 1);
-  }
-
   void dropDownListHoldsItsItemsInOrder() {
     auto host = Host();
     ControlRecord record = Record(ControlKind::DropDownList, "组合框2", QRect(117, 70, 107, 22));
@@ -476,6 +459,29 @@ class ControlsTest : public QObject {
     const int standard = view->sizeHintForRow(0);
     QVERIFY(standard >= QFontMetrics(list->font()).height());
     QCOMPARE(row, standard + 1);
+  }
+
+  // A box near the bottom of the screen has no room below it: its list rises
+  // from the box's top edge instead, at its full height.
+  void dropDownListRisesWhenTheScreenHasNoRoomBelow() {
+    auto host = Host();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    host->move(screen.left() + 100, screen.bottom() - 100);
+    ControlRecord record = Record(ControlKind::DropDownList, "组合框1", QRect(117, 40, 107, 22));
+    record.items = {"P10单色",      "P10双色",     "P12.5单色",   "P16单色",
+                    "P16双色",      "室内5.0单色", "室内5.0双色", "室内3.75单色",
+                    "室内3.75双色", "室内3.0单色", "室内3.0双色"};
+    record.font = Song(14, false);
+    auto* list = qobject_cast<DropDownList*>(Shown(CreateControl(record, host.get())));
+    ShowHost(*host);
+    const QPoint top = list->mapToGlobal(QPoint(0, 0));
+    QVERIFY(top.y() + DropDownList::kCreatedHeight > screen.bottom());  // no room below
+    list->showPopup();
+    QWidget* popup = list->view()->window();
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->geometry().bottom(), top.y() - 1);
+    QCOMPARE(popup->height(), DropDownList::kCreatedHeight - list->height());
+    list->hidePopup();
   }
 
   void separatorBarIsOneShadowLine() {

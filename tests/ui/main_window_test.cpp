@@ -48,10 +48,6 @@ const QStringList kOtherBoxes = {"板单价", "电源单价", "控制卡", "磁�
                                  "龙骨长", "龙骨数",   "磁吸",   "电源块数", "整屏长",
                                  "整屏高", "整屏面积", "成本",   "总价",     "利润"};
 
-Window* Main() {
-  return OpenWindow(MainWindowLayout());
-}
-
 QWidget* Control(const QString& name) {
   return Main()->control(name.toStdString());
 }
@@ -60,15 +56,6 @@ QLineEdit* Box(const QString& name) {
 }
 QString Note() {
   return qobject_cast<CaptionLabel*>(Control("提示"))->caption();
-}
-QString FocusName() {
-  QWidget* focus = QApplication::focusWidget();
-  return focus != nullptr ? focus->objectName() : QString();
-}
-
-// Keys go where the keyboard focus is, as a real keyboard's do.
-void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 void TypeText(const QString& text) {
   QTest::keyClicks(QApplication::focusWidget(), text);
@@ -123,10 +110,7 @@ class MainWindowTest : public QObject {
     SetUpProgramFonts(*qApp);
   }
 
-  void init() {
-    QVERIFY(LoadWindow(MainWindowLayout()));
-    QVERIFY(QTest::qWaitForWindowActive(Main()));
-  }
+  void init() { QVERIFY(LoadAndWait(MainWindowLayout())); }
 
   void cleanup() {
     CloseEveryWindow();

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include "tests/ui/window_test_support.h"
@@ -20,9 +19,6 @@
 namespace lumenquote {
 namespace {
 
-Window* Main() {
-  return OpenWindow(MainWindowLayout());
-}
 Window* Notice() {
   return OpenWindow(NoticeWindowLayout());
 }
@@ -49,15 +45,6 @@ int NoticeWindowCount() {
   return count;
 }
 
-QString FocusName() {
-  QWidget* focus = QApplication::focusWidget();
-  return focus != nullptr ? focus->objectName() : QString();
-}
-
-void PressKey(Qt::Key key) {
-  QTest::keyClick(QApplication::focusWidget(), key);
-}
-
 // Puts a window in front and waits until it has the keyboard.
 bool Activate(Window* window) {
   window->raise();
@@ -74,12 +61,10 @@ class NoticeWindowTest : public QObject {
  private slots:
   void initTestCase() { SetUpProgramFonts(*qApp); }
 
-  void init() {
-    QVERIFY(LoadWindow(MainWindowLayout()));
-    QVERIFY(QTest::qWaitForWindowActive(Main()));
-  }
+  void init() { QVERIFY(LoadAndWait(MainWindowLayout())); }
 
   void cleanup() {
+    StopEveryTurn();
     CloseEveryWindow();
     QVERIFY2(WindowsLeft().isEmpty(), "a window outlived its test");
   }
@@ -118,8 +103,7 @@ class NoticeWindowTest : public QObject {
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, opens);
-    PressFooterText(button, modifiers);
-    QCoreApplication::processEvents();
+    PressFooterText(button, modifiers);  // the load is done before the press returns
     QCOMPARE(Notice() != nullptr, opens);
   }
 
@@ -242,26 +226,24 @@ class NoticeWindowTest : public QObject {
     PressFooterText();
     QTRY_VERIFY(Notice()->isActiveWindow());
 
+    // First the one window's close, then, once it is gone, Esc in the other.
+    QPointer<Window> first = mainFirst ? Main() : Notice();
     bool runningAfterFirst = false;
-    QTimer::singleShot(0, [mainFirst] {
-      if (mainFirst) {
-        QTest::mouseClick(Main()->control("图形按钮1"), Qt::LeftButton);
-      } else {
-        QTest::mouseClick(OkButton(), Qt::LeftButton);
-      }
+    EveryTurn([&] {
+      QTest::mouseClick(mainFirst ? Main()->control("图形按钮1") : OkButton(), Qt::LeftButton);
+      return true;
     });
-    QTimer::singleShot(100, [mainFirst, &runningAfterFirst] {
+    EveryTurn([&] {
+      if (first) return false;
       Window* other = mainFirst ? Notice() : Main();
-      runningAfterFirst = other != nullptr && (mainFirst ? Main() : Notice()) == nullptr;
-      if (other == nullptr) return;
+      runningAfterFirst = other != nullptr;
+      if (other == nullptr) return true;
       // Keys reach the control that has the focus in the window.
       QWidget* focus = other->focusWidget();
       QTest::keyClick(focus != nullptr ? focus : other, Qt::Key_Escape);
+      return true;
     });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    deadline.start(5000);
+    LoopDeadline deadline;
 
     QCOMPARE(RunMessageLoop(), 0);
     QVERIFY(runningAfterFirst);

@@ -80,6 +80,7 @@ class PictureButtonTest : public QObject {
  private slots:
   void facesAreComposedOverBlack();
   void missingFacesFallBackToNormalThenBlack();
+  void disabledButtonShowsItsDisabledFace();
   void pointerAndButtonDriveTheFace();
   void releaseOutsideReportsNoClick();
   void columnSharedWithCloseButtonBelongsToMinimise();
@@ -136,6 +137,27 @@ void PictureButtonTest::missingFacesFallBackToNormalThenBlack() {
   QImage black(43, 21, QImage::Format_RGB32);
   black.fill(Qt::black);
   QCOMPARE(Shown(faceless), black);
+}
+
+// The fourth face slot: shown while the button is disabled, in place of
+// whatever state the pointer gives; a button without one shows its normal face.
+void PictureButtonTest::disabledButtonShowsItsDisabledFace() {
+  QWidget window;
+  window.resize(200, 100);
+  PictureButton withFace(
+      {Picture::CloseNormal, Picture::CloseHover, std::nullopt, Picture::ClosePressed}, &window);
+  withFace.setGeometry(0, 0, 43, 21);
+  PictureButton withoutFace(kCloseFaces, &window);
+  withoutFace.setGeometry(100, 0, 43, 21);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  withFace.setEnabled(false);
+  withoutFace.setEnabled(false);
+  QCOMPARE(Shown(withFace), Face(Picture::ClosePressed));
+  QCOMPARE(Shown(withoutFace), Face(Picture::CloseNormal));
+  withFace.setEnabled(true);
+  QCOMPARE(Shown(withFace), Face(Picture::CloseNormal));
 }
 
 // Hover on a move over it; pressed on the press; moving off with the button

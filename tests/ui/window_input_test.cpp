@@ -47,9 +47,8 @@ void CountClick(Window&) {
 
 // One control of every kind that a press can meet, on a window that may be
 // dragged anywhere (or not, for the second layout).
-WindowLayout InputLayout(std::string name, bool dragAnywhere) {
+WindowLayout InputLayout(bool dragAnywhere) {
   WindowLayout layout;
-  layout.window.name = std::move(name);
   layout.window.width = 400;
   layout.window.height = 300;
   layout.window.dragAnywhere = dragAnywhere;
@@ -82,24 +81,16 @@ WindowLayout InputLayout(std::string name, bool dragAnywhere) {
   ControlRecord group = Control(ControlKind::GroupBox, "group", 200, 10, 180, 120);
   group.caption = "group";
   layout.controls.push_back(group);
-  layout.controls.push_back(Control(ControlKind::PictureBox, "picture", 200, 150, 100, 50));
   return layout;
 }
 
 const WindowLayout& DragAnywhereLayout() {
-  static const WindowLayout layout = InputLayout("drag anywhere", true);
+  static const WindowLayout layout = InputLayout(true);
   return layout;
 }
 const WindowLayout& FixedLayout() {
-  static const WindowLayout layout = InputLayout("fixed", false);
+  static const WindowLayout layout = InputLayout(false);
   return layout;
-}
-
-Window* LoadAndWait(const WindowLayout& layout) {
-  if (!LoadWindow(layout)) return nullptr;
-  Window* window = OpenWindow(layout);
-  if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
-  return window;
 }
 
 // Presses `button` at `at` on `target`, moves the pointer by `by` and
@@ -133,6 +124,9 @@ class WindowInputTest : public QObject {
     QVERIFY(TopLevelWidgetsLeft().isEmpty());
   }
 
+  // Which kinds drag is shown on the main window's own controls
+  // (main_window_test); here, what a press raises while it drags or not, the
+  // right button and a window that does not drag.
   void leftPressDragsByBackgroundAndPassiveKinds_data() {
     QTest::addColumn<bool>("dragAnywhere");
     QTest::addColumn<QString>("target");  // empty: the window's background
@@ -141,13 +135,10 @@ class WindowInputTest : public QObject {
     QTest::addColumn<bool>("raisesPress");  // the control's left press event
     QTest::newRow("background") << true << "" << Qt::LeftButton << true << false;
     QTest::newRow("label") << true << "label" << Qt::LeftButton << true << false;
-    QTest::newRow("group box") << true << "group" << Qt::LeftButton << true << false;
-    QTest::newRow("picture box") << true << "picture" << Qt::LeftButton << true << false;
     QTest::newRow("transparent label") << true << "transparent" << Qt::LeftButton << false << true;
     QTest::newRow("edit box") << true << "edit" << Qt::LeftButton << false << true;
     QTest::newRow("edit box in a group box")
         << true << "edit in group" << Qt::LeftButton << false << false;
-    QTest::newRow("push button") << true << "button" << Qt::LeftButton << false << false;
     QTest::newRow("right button on background") << true << "" << Qt::RightButton << false << false;
     QTest::newRow("right button on label") << true << "label" << Qt::RightButton << false << false;
     QTest::newRow("background, drag anywhere off")
@@ -204,11 +195,6 @@ class WindowInputTest : public QObject {
       QTest::mouseClick(window->control(name), Qt::LeftButton);
       QVERIFY2(clicks == before + 1, name);
     }
-    // Space clicks the push button too.
-    window->setFocusTo("button");
-    QTRY_COMPARE(QApplication::focusWidget(), window->control("button"));
-    QTest::keyClick(window->control("button"), Qt::Key_Space);
-    QCOMPARE(clicks, 3);
   }
 
   void leftPressEventCarriesKeyState() {

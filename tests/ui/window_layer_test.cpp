@@ -1,18 +1,17 @@
 // The window layer: building a window from its layout, the created event,
-// closing (queued and at once), the program's end, the start-up failure and
-// the Tab order with the window's own focus.
+// closing (queued and at once), what a load dispatches meanwhile, modal
+// loads, the program's end, the start-up failure and the Tab order with the
+// window's own focus.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 #include "tests/ui/window_test_support.h"
 #include "ui/layout/layout_rows.h"
+#include "ui/pictures/picture.h"
 #include "ui/window/run_program.h"
-#include "ui/window/tab_order.h"
 #include "ui/window/window.h"
 #include "ui/window/window_registry.h"
 
@@ -24,16 +23,14 @@ ControlRecord Control(ControlKind kind, std::string name, int x, int y, int w, i
   return Record(kind, name.c_str(), "", x, y, w, h);
 }
 
-ControlRecord TabStop(ControlKind kind, std::string name, int x, int y, std::int32_t key = 0) {
+ControlRecord TabStop(ControlKind kind, std::string name, int x, int y) {
   ControlRecord record = Control(kind, std::move(name), x, y, 60, 20);
   record.tabStop = true;
-  record.tabKey = key;
   return record;
 }
 
-WindowLayout SmallLayout(std::string name) {
+WindowLayout SmallLayout() {
   WindowLayout layout;
-  layout.window.name = std::move(name);
   layout.window.title = "Small";
   layout.window.width = 300;
   layout.window.height = 200;
@@ -53,7 +50,7 @@ void OnCreated(Window& window) {
   seen.createdWhileVisible = window.isVisible();
   seen.controlsReadyAtCreated = window.control("a") && window.control("b") &&
                                 window.control("a")->isVisibleTo(&window) &&
-                                !window.control("hidden")->isVisibleTo(&window);
+                                window.control("b")->isVisibleTo(&window);
   window.setFocusTo("b");
 }
 
@@ -62,16 +59,13 @@ void CloseOnClick(Window& window) {
   seen.openInsideClickHandler = OpenWindow(window.layout()) == &window && window.isVisible();
 }
 
-// Two edit boxes, a hidden one, and a button that closes its window.
+// Two edit boxes and a button that closes its window.
 const WindowLayout& CreatedLayout() {
   static const WindowLayout layout = [] {
-    WindowLayout l = SmallLayout("created");
+    WindowLayout l = SmallLayout();
     l.window.onCreated = OnCreated;
     l.controls.push_back(TabStop(ControlKind::EditBox, "a", 10, 10));
     l.controls.push_back(TabStop(ControlKind::EditBox, "b", 10, 40));
-    ControlRecord hidden = TabStop(ControlKind::EditBox, "hidden", 10, 70);
-    hidden.visible = false;
-    l.controls.push_back(hidden);
     ControlRecord button = TabStop(ControlKind::PushButton, "close", 10, 100);
     button.caption = "Close";
     button.onClicked = CloseOnClick;
@@ -84,12 +78,12 @@ const WindowLayout& CreatedLayout() {
 const WindowLayout& PlainLayout(int which) {
   static const WindowLayout layouts[2] = {
       [] {
-        WindowLayout l = SmallLayout("plain 0");
+        WindowLayout l = SmallLayout();
         l.controls.push_back(TabStop(ControlKind::EditBox, "a", 10, 10));
         return l;
       }(),
       [] {
-        WindowLayout l = SmallLayout("plain 1");
+        WindowLayout l = SmallLayout();
         l.controls.push_back(TabStop(ControlKind::EditBox, "a", 10, 10));
         return l;
       }(),
@@ -100,7 +94,7 @@ const WindowLayout& PlainLayout(int which) {
 // A control whose container is no group box of the window: it cannot be built.
 const WindowLayout& BrokenLayout() {
   static const WindowLayout layout = [] {
-    WindowLayout l = SmallLayout("broken");
+    WindowLayout l = SmallLayout();
     l.controls.push_back(TabStop(ControlKind::EditBox, "a", 10, 10));
     ControlRecord orphan = TabStop(ControlKind::EditBox, "orphan", 10, 40);
     orphan.container = "no such group box";
@@ -110,15 +104,14 @@ const WindowLayout& BrokenLayout() {
   return layout;
 }
 
-// Tab stops with equal and unequal keys, and controls that the order skips.
+// Tab stops of every kind that takes the focus, and controls that the order
+// skips (LoadTabWindow hides "hidden").
 const WindowLayout& TabLayout() {
   static const WindowLayout layout = [] {
-    WindowLayout l = SmallLayout("tab order");
+    WindowLayout l = SmallLayout();
     l.controls.push_back(TabStop(ControlKind::EditBox, "e1", 10, 10));
     l.controls.push_back(TabStop(ControlKind::EditBox, "e2", 10, 35));
-    ControlRecord hidden = TabStop(ControlKind::EditBox, "hidden", 10, 60);
-    hidden.visible = false;
-    l.controls.push_back(hidden);
+    l.controls.push_back(TabStop(ControlKind::EditBox, "hidden", 10, 60));
     ControlRecord disabled = TabStop(ControlKind::EditBox, "disabled", 10, 85);
     disabled.disabled = true;
     l.controls.push_back(disabled);
@@ -128,12 +121,11 @@ const WindowLayout& TabLayout() {
     ControlRecord label = TabStop(ControlKind::Label, "label", 10, 135);
     label.caption = "label";
     l.controls.push_back(label);
-    ControlRecord button = TabStop(ControlKind::PushButton, "button", 100, 10, -1);
+    ControlRecord button = TabStop(ControlKind::PushButton, "button", 100, 10);
     button.caption = "Go";
     l.controls.push_back(button);
     ControlRecord bar = Control(ControlKind::SeparatorBar, "bar", 100, 40, 100, 1);
     bar.tabStop = true;
-    bar.tabKey = 5;
     l.controls.push_back(bar);
     ControlRecord list = TabStop(ControlKind::DropDownList, "list", 100, 60);
     list.items = {"one", "two"};
@@ -147,7 +139,7 @@ const WindowLayout& TabLayout() {
 // label listed before the group box that it overlaps.
 const WindowLayout& StackingLayout() {
   static const WindowLayout layout = [] {
-    WindowLayout l = SmallLayout("stacking");
+    WindowLayout l = SmallLayout();
     ControlRecord above = Control(ControlKind::Label, "above group", 250, 140, 40, 30);
     l.controls.push_back(above);
     ControlRecord first = Control(ControlKind::Label, "first", 10, 10, 60, 20);
@@ -169,9 +161,9 @@ const WindowLayout& StackingLayout() {
 
 const WindowLayout& ColouredLayout(bool withColour) {
   static const WindowLayout layouts[2] = {
-      [] { return SmallLayout("system colour"); }(),
+      [] { return SmallLayout(); }(),
       [] {
-        WindowLayout l = SmallLayout("own colour");
+        WindowLayout l = SmallLayout();
         l.window.backgroundColour = 0xD8D800;
         return l;
       }(),
@@ -179,33 +171,77 @@ const WindowLayout& ColouredLayout(bool withColour) {
   return layouts[withColour ? 1 : 0];
 }
 
-// The order the layout above gives: key -1, then the key-0 stops in reverse
-// layout order, then key 5.
-const QStringList kTabCycle = {"button", "list", "e2", "e1", "bar"};
+// The order the layout above gives: the stops in reverse layout order.
+const QStringList kTabCycle = {"list", "bar", "button", "e2", "e1"};
 
-QString FocusName() {
-  const QWidget* focus = QApplication::focusWidget();
-  return focus ? focus->objectName() : QStringLiteral("(none)");
-}
-
-void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
-}
-
-Window* LoadAndWait(const WindowLayout& layout) {
-  if (!LoadWindow(layout)) return nullptr;
-  Window* window = OpenWindow(layout);
-  if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
+Window* LoadTabWindow() {
+  Window* window = LoadAndWait(TabLayout());
+  if (window != nullptr) window->control("hidden")->hide();
   return window;
 }
 
-// Runs `step` on each turn of the event loop until it answers true.
-void EveryTurn(std::function<bool()> step) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, step] {
-    if (step()) timer->deleteLater();
-  });
-  timer->start(10);
+// A window whose own handlers load another window, and the one they load.
+const WindowLayout& GuestLayout() {
+  static const WindowLayout layout = PlainLayout(1);
+  return layout;
+}
+
+struct Loader {
+  bool ownWindowOpenAfterLoad = true;
+  int loads = 0;
+} loader;
+
+void LoadGuestAndLook(Window& window) {
+  QPointer<Window> own(&window);
+  LoadWindow(GuestLayout());
+  ++loader.loads;
+  loader.ownWindowOpenAfterLoad = own && IsWindowOpen(own);
+}
+Reply LoadGuestOnKey(Window& window, std::int32_t, std::int32_t) {
+  LoadGuestAndLook(window);
+  return {};
+}
+Reply LoadGuestOnPress(Window& window, std::int32_t, std::int32_t, std::int32_t) {
+  LoadGuestAndLook(window);
+  return {};
+}
+
+const WindowLayout& HostLayout() {
+  static const WindowLayout layout = [] {
+    WindowLayout l = SmallLayout();
+    l.controls.push_back(OnKeyDown(TabStop(ControlKind::EditBox, "edit", 10, 10), LoadGuestOnKey));
+    ControlRecord text = Control(ControlKind::TransparentLabel, "text", 10, 40, 80, 20);
+    text.caption = "open";
+    l.controls.push_back(OnLeftButtonDown(text, LoadGuestOnPress));
+    return l;
+  }();
+  return layout;
+}
+
+void CloseAtOnce(Window& window) {
+  window.close();
+}
+
+// A start window that its created handler closes.
+const WindowLayout& SelfClosingLayout() {
+  static const WindowLayout layout = [] {
+    WindowLayout l = SmallLayout();
+    l.window.onCreated = CloseAtOnce;
+    return l;
+  }();
+  return layout;
+}
+
+const WindowLayout& IconLayout(bool ownIcon) {
+  static const WindowLayout layouts[2] = {
+      [] { return SmallLayout(); }(),
+      [] {
+        WindowLayout l = SmallLayout();
+        l.window.icon = Picture::CloseNormal;
+        return l;
+      }(),
+  };
+  return layouts[ownIcon ? 1 : 0];
 }
 
 }  // namespace
@@ -214,6 +250,7 @@ class WindowLayerTest : public QObject {
   Q_OBJECT
  private slots:
   void cleanup() {
+    StopEveryTurn();
     CloseEveryWindow();
     const QStringList left = TopLevelWidgetsLeft();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
@@ -297,6 +334,73 @@ class WindowLayerTest : public QObject {
     QCOMPARE(OpenWindow(CreatedLayout()), nullptr);
   }
 
+  // A handler that loads a window runs inside the load's dispatch of what
+  // is waiting: here its own window's queued close, carried out during the
+  // load. The handler finds its window gone when LoadWindow returns, and the
+  // input handling swallows the key or press instead of passing it on to a
+  // control of the closed window.
+  void handlerThatLoadsAWindowMayLoseItsOwnWindowMeanwhile_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("key-down") << true;
+    QTest::newRow("left press") << false;
+  }
+  void handlerThatLoadsAWindowMayLoseItsOwnWindowMeanwhile() {
+    QFETCH(bool, byKey);
+    loader = {};
+    Window* host = LoadAndWait(HostLayout());
+    QVERIFY(host);
+    host->setFocusTo("edit");
+    QTRY_COMPARE(FocusName(), QStringLiteral("edit"));
+    QPointer<QLineEdit> edit = qobject_cast<QLineEdit*>(host->control("edit"));
+    QPointer<Window> watch(host);
+
+    CloseWindow(*host);
+    if (byKey) {
+      QTest::keyClick(edit.data(), Qt::Key_X);
+    } else {
+      QTest::mousePress(host->control("text"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+    QCOMPARE(loader.loads, 1);
+    QVERIFY(!loader.ownWindowOpenAfterLoad);
+    QCOMPARE(OpenWindow(HostLayout()), nullptr);
+    QVERIFY(OpenWindow(GuestLayout()) != nullptr);
+    QVERIFY(!edit || edit->text().isEmpty());
+    QTRY_VERIFY(!watch);
+  }
+
+  // A modal load drops its parent, so a parent that no longer exists does not
+  // stop it (as it stops a plain load), and returns once the window closes.
+  void modalLoadDropsItsParentAndWaitsForTheWindow() {
+    QPointer<Window> parent = LoadAndWait(PlainLayout(0));
+    QVERIFY(parent);
+    parent->close();  // no longer open, not yet deleted
+    QVERIFY(!LoadWindow(PlainLayout(1), parent, false));
+    QCOMPARE(OpenWindow(PlainLayout(1)), nullptr);
+
+    bool modalWhileOpen = false;
+    EveryTurn([&] {
+      Window* modal = OpenWindow(PlainLayout(1));
+      if (modal == nullptr || !modal->isVisible()) return false;
+      modalWhileOpen = QApplication::activeModalWidget() == modal;
+      modal->close();
+      return true;
+    });
+    LoopDeadline deadline;
+    QVERIFY(LoadWindow(PlainLayout(1), parent, true));
+    QVERIFY(modalWhileOpen);
+    QCOMPARE(OpenWindow(PlainLayout(1)), nullptr);
+  }
+
+  void windowShowsItsLayoutsIconOrElseTheProgramIcon() {
+    for (bool ownIcon : {false, true}) {
+      Window* window = LoadAndWait(IconLayout(ownIcon));
+      QVERIFY(window);
+      const QList<QSize> sizes = window->windowIcon().availableSizes();
+      QCOMPARE(sizes, ownIcon ? QList<QSize>{QSize(43, 21)} : ProgramIcon().availableSizes());
+      window->close();
+    }
+  }
+
   void loadingACloseRequestedWindowBuildsItAnew() {
     QPointer<Window> first = LoadAndWait(PlainLayout(0));
     QVERIFY(first);
@@ -308,8 +412,9 @@ class WindowLayerTest : public QObject {
     QVERIFY(second);
     QVERIFY(!second->property("first").isValid());
     QVERIFY(!first || !first->isVisible());
-    // The close queued for the first window must not touch the second.
-    QTest::qWait(50);
+    // The close queued for the first window must not touch the second. It is
+    // handled before the first window's deletion, which was posted after it.
+    QTRY_VERIFY(!first);
     QCOMPARE(OpenWindow(PlainLayout(0)), second);
     QVERIFY(second->isVisible());
   }
@@ -346,7 +451,7 @@ class WindowLayerTest : public QObject {
       }
       return true;
     });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // a loop that never ends
+    LoopDeadline deadline;
     QCOMPARE(RunMessageLoop(), 0);
     QVERIFY(stillRunningWithOneWindow);
   }
@@ -358,10 +463,18 @@ class WindowLayerTest : public QObject {
       QTest::keyClick(window->control("a"), Qt::Key_Escape);
       return true;
     });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    LoopDeadline deadline;
     QCOMPARE(RunProgram(*qApp, PlainLayout(0)), 0);
     QCOMPARE(QApplication::font().pixelSize(), 12);
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Lumenquote"));
+  }
+
+  // A start window that its created handler closed leaves nothing to wait
+  // for: the loop does not start, and the program ends with 0 at once.
+  void startWindowClosedByItsCreatedHandlerEndsTheProgramAtOnce() {
+    LoopDeadline deadline;
+    QCOMPARE(RunProgram(*qApp, SelfClosingLayout()), 0);
+    QCOMPARE(OpenWindow(SelfClosingLayout()), nullptr);
   }
 
   void startWindowThatCannotBeBuiltShowsTheErrorBoxAndGivesMinusOne() {
@@ -394,19 +507,11 @@ class WindowLayerTest : public QObject {
     QVERIFY(!windowShown);
   }
 
-  void tabOrderHasKeysAscendingAndEqualKeysInReverseLayoutOrder() {
-    Window* window = LoadAndWait(TabLayout());
-    QVERIFY(window);
-    QStringList order;
-    for (const QWidget* stop : TabOrder(*window)) order << stop->objectName();
-    QCOMPARE(order, kTabCycle);
-  }
-
   void tabAndShiftTabWalkTheOrderAndWrapAround() {
-    Window* window = LoadAndWait(TabLayout());
+    Window* window = LoadTabWindow();
     QVERIFY(window);
-    window->setFocusTo("button");
-    QTRY_COMPARE(FocusName(), QStringLiteral("button"));
+    window->setFocusTo(kTabCycle.first().toStdString());
+    QTRY_COMPARE(FocusName(), kTabCycle.first());
 
     QStringList forward;
     for (int i = 0; i < kTabCycle.size(); ++i) {
@@ -423,15 +528,15 @@ class WindowLayerTest : public QObject {
     QStringList expected;
     for (int i = kTabCycle.size() - 1; i >= 0; --i) expected << kTabCycle[i];
     QCOMPARE(backward, expected);
-    QCOMPARE(FocusName(), QStringLiteral("button"));
+    QCOMPARE(FocusName(), kTabCycle.first());
 
     // Ctrl+Tab is no Tab of the window's.
     PressKey(Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(FocusName(), QStringLiteral("button"));
+    QCOMPARE(FocusName(), kTabCycle.first());
   }
 
   void reactivatedWindowGivesTheFocusBackToItsLastControl() {
-    Window* window = LoadAndWait(TabLayout());
+    Window* window = LoadTabWindow();
     QVERIFY(window);
     window->setFocusTo("e2");
     QTRY_COMPARE(FocusName(), QStringLiteral("e2"));
@@ -449,7 +554,7 @@ class WindowLayerTest : public QObject {
     window->control("e2")->hide();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QTRY_COMPARE(FocusName(), QStringLiteral("button"));
+    QTRY_COMPARE(FocusName(), kTabCycle.first());
 
     // A click on a control of the inactive window leaves the focus there,
     // and what is typed next goes into it. The press comes first and the

@@ -13,7 +13,6 @@ namespace {
 const WindowLayout& MainSizedLayout() {
   static const WindowLayout layout = [] {
     WindowLayout l;
-    l.window.name = "main sized";
     l.window.width = 800;
     l.window.height = 520;
     ControlRecord edit;

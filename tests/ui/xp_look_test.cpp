@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
@@ -137,9 +136,7 @@ class XpLookTest : public QObject {
   void pushButtonStates();
   void pressedCaptionMovesOnePixel();
   void groupBoxFrameAndCaption();
-  void keysActAsBefore();
   void drawsTinyControls();
-  void gallery();
 
  private:
   std::unique_ptr<QWidget> early_window_;
@@ -425,21 +422,6 @@ void XpLookTest::groupBoxFrameAndCaption() {
   }
 }
 
-void XpLookTest::keysActAsBefore() {
-  Host host;
-  QPushButton* button = MakeCalculateButton(&host);
-  QVERIFY(host.ShowActive());
-  QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
-  button->setFocus();
-  QTRY_VERIFY(button->hasFocus());
-  QSignalSpy clicked(button, &QPushButton::clicked);
-  QTest::keyClick(button, Qt::Key_Space);
-  QCOMPARE(clicked.count(), 1);
-  QTest::keyClick(button, Qt::Key_Return);
-  QTest::keyClick(button, Qt::Key_Enter);
-  QCOMPARE(clicked.count(), 1);
-}
-
 void XpLookTest::drawsTinyControls() {
   Host host;
   QVERIFY(host.ShowActive());
@@ -455,64 +437,6 @@ void XpLookTest::drawsTinyControls() {
       delete control;
     }
   }
-}
-
-// Writes a picture of the controls in their states, to be looked at by eye.
-void XpLookTest::gallery() {
-  Host host;
-  host.resize(400, 200);
-  QPalette white = host.palette();
-  white.setColor(QPalette::Window, Qt::white);
-  auto* box = new QGroupBox(QStringLiteral("请选择模组及边框类型"), &host);
-  box->setGeometry(8, 8, 384, 184);
-  QPalette title = white;
-  title.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
-  box->setPalette(title);
-  box->setAutoFillBackground(true);
-  box->setFont(SongFont(14, true));
-
-  QPalette red_on_white = white;
-  red_on_white.setColor(QPalette::Base, Qt::white);
-  red_on_white.setColor(QPalette::Text, Qt::red);
-  const char* edit_texts[] = {"12.5", "只读", "停用"};
-  for (int i = 0; i < 3; ++i) {
-    auto* edit = new QLineEdit(QString::fromUtf8(edit_texts[i]), box);
-    edit->setPalette(red_on_white);
-    edit->setFont(SongFont(16, true));
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setGeometry(12 + 72 * i, 28, 64, 20);
-    edit->setReadOnly(i == 1);
-    edit->setEnabled(i != 2);
-  }
-  for (int i = 0; i < 2; ++i) {
-    auto* combo = new QComboBox(box);
-    combo->addItems({QStringLiteral("室内3.75双色"), QStringLiteral("40mm")});
-    combo->setCurrentIndex(i);
-    combo->setPalette(red_on_white);
-    combo->setFont(SongFont(14, false));
-    combo->setGeometry(12, 60 + 33 * i, 107, 22);
-  }
-  const char* captions[] = {"立即计算", "按下", "停用"};
-  QPushButton* hovered = nullptr;
-  for (int i = 0; i < 3; ++i) {
-    auto* button = new QPushButton(QString::fromUtf8(captions[i]), box);
-    if (i == 0) hovered = button;
-    button->setFont(SongFont(16, false));
-    button->setGeometry(130 + 84 * i, 60, 78, 40);
-    button->setDown(i == 1);
-    button->setEnabled(i != 2);
-  }
-  auto* focused = new QPushButton(QStringLiteral("确 定"), box);
-  focused->setFont(SongFont(12, false));
-  focused->setGeometry(130, 120, 78, 26);
-  QVERIFY(host.ShowActive());
-  focused->setFocus();
-  QTRY_VERIFY(focused->hasFocus());
-  PointAt(hovered, QPoint(39, 20));
-  QTRY_VERIFY(hovered->underMouse());
-
-  const QString path = QDir::temp().filePath(QStringLiteral("lumenquote_xp_look_gallery.png"));
-  QVERIFY(host.grab().save(path));
 }
 
 }  // namespace lumenquote

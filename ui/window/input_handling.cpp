@@ -59,8 +59,10 @@ class InputFilter : public QObject {
     return Swallows(reply);
   }
 
-  // Tab, Shift+Tab, Enter and Esc, with no Ctrl, Shift or Alt beyond the named
-  // ones. True when the key is used up.
+  // Tab, Shift+Tab and Esc, with no Ctrl, Shift or Alt beyond the named ones.
+  // True when the key is used up. Enter is none of them: no window of the
+  // program has a default push button or lets Enter move the focus, so Enter
+  // goes on to the control's key-down event.
   bool specialKey(QWidget* widget, const QKeyEvent& key) {
     const Qt::KeyboardModifiers held = key.modifiers() & kCtrlShiftAlt;
     const WindowRecord& settings = window_.layout().window;
@@ -71,13 +73,6 @@ class InputFilter : public QObject {
         return false;
       case Qt::Key_Backtab:  // Qt's name for Shift+Tab
         if (held == Qt::ShiftModifier) return moveFocus(widget, false);
-        return false;
-      case Qt::Key_Return:
-      case Qt::Key_Enter:
-        // No window of the program has a default push button; Enter moves the
-        // focus only where the window asks for it, and otherwise goes on to
-        // the control's key-down event.
-        if (held == Qt::NoModifier && settings.enterMovesFocus) return moveFocus(widget, true);
         return false;
       case Qt::Key_Escape:
         if (held != Qt::NoModifier || !settings.escCloses) return false;

@@ -118,11 +118,11 @@ void StackControls(Window& window, const std::vector<std::optional<std::size_t>>
   }
 }
 
-void ShowVisibleControls(Window& window) {
-  const std::vector<ControlRecord>& records = window.layout().controls;
-  for (std::size_t i = records.size(); i-- > 0;) {
-    if (records[i].visible) window.controls()[i]->setVisible(true);
-  }
+// Every control of the program's windows is visible from the start; they are
+// shown in creation order, last record first.
+void ShowControls(Window& window) {
+  const std::vector<QPointer<QWidget>>& controls = window.controls();
+  for (std::size_t i = controls.size(); i-- > 0;) controls[i]->setVisible(true);
 }
 
 // Shows the window normal and active, then keeps the focus that the
@@ -144,9 +144,6 @@ void RunModal(Window& window) {
 }  // namespace
 
 bool LoadWindow(const WindowLayout& layout, Window* parent, bool modal) {
-  // A window closed on the way must not end the program while it gets a new one.
-  EndCheckGuard loading;
-
   if (Window* open = OpenWindow(layout)) {
     if (BringForward(*open)) return true;
   }
@@ -166,7 +163,7 @@ bool LoadWindow(const WindowLayout& layout, Window* parent, bool modal) {
   if (!CreateControls(window, containers)) return false;
   StackControls(window, containers);
   InstallInputHandling(window);
-  ShowVisibleControls(window);
+  ShowControls(window);
   built.release();
 
   DispatchWaiting();
@@ -176,8 +173,8 @@ bool LoadWindow(const WindowLayout& layout, Window* parent, bool modal) {
   if (!alive || !IsWindowOpen(alive)) return true;
 
   if (modal) window.setWindowModality(Qt::ApplicationModal);
-  if (layout.window.visible) ShowAndActivate(window);
-  if (modal && layout.window.visible) RunModal(window);
+  ShowAndActivate(window);
+  if (modal) RunModal(window);
   return true;
 }
 

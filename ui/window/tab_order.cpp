@@ -3,22 +3,18 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
+#include <vector>
 
 #include "ui/window/control_traits.h"
 
 namespace lumenquote {
 namespace {
 
-// Every record's index, in Tab order: key ascending, equal keys in reverse
-// layout order.
+// Every record's index, in Tab order: the layout order backwards, as every
+// control has the same tab-order key.
 std::vector<std::size_t> IndicesInTabOrder(const WindowLayout& layout) {
   std::vector<std::size_t> indices(layout.controls.size());
-  std::iota(indices.begin(), indices.end(), std::size_t{0});
-  std::sort(indices.begin(), indices.end(), [&](std::size_t a, std::size_t b) {
-    const std::int32_t keyA = layout.controls[a].tabKey;
-    const std::int32_t keyB = layout.controls[b].tabKey;
-    return keyA != keyB ? keyA < keyB : a > b;
-  });
+  std::iota(indices.rbegin(), indices.rend(), std::size_t{0});
   return indices;
 }
 
@@ -30,14 +26,6 @@ bool IsTabStop(const Window& window, std::size_t index) {
 }
 
 }  // namespace
-
-std::vector<QWidget*> TabOrder(const Window& window) {
-  std::vector<QWidget*> stops;
-  for (std::size_t index : IndicesInTabOrder(window.layout())) {
-    if (IsTabStop(window, index)) stops.push_back(window.controls()[index]);
-  }
-  return stops;
-}
 
 QWidget* NextTabStop(const Window& window, const QWidget* from, bool forward) {
   std::vector<std::size_t> order = IndicesInTabOrder(window.layout());

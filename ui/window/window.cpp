@@ -17,7 +17,6 @@ namespace {
 Qt::WindowFlags FlagsOf(const WindowRecord& record) {
   Qt::WindowFlags flags = Qt::Window;
   if (record.borderless) flags |= Qt::FramelessWindowHint;
-  if (record.alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
   if (!record.inTaskbar) flags |= Qt::Tool;
   return flags;
 }

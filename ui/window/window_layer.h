@@ -20,7 +20,6 @@ class WindowLayer {
   }
   static void SetClosePending(Window& window, bool pending) { window.closePending_ = pending; }
   static QWidget* LastFocus(const Window& window) { return window.lastFocus_; }
-  static void RememberFocus(Window& window, QWidget* control) { window.lastFocus_ = control; }
 };
 
 }  // namespace lumenquote

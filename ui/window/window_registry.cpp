@@ -10,7 +10,6 @@ namespace {
 struct Registry {
   std::vector<Window*> open;
   bool loopStarted = false;
-  int guards = 0;
 };
 
 Registry& TheRegistry() {
@@ -20,7 +19,7 @@ Registry& TheRegistry() {
 
 void CheckProgramEnd() {
   Registry& registry = TheRegistry();
-  if (registry.open.empty() && registry.loopStarted && registry.guards == 0) {
+  if (registry.open.empty() && registry.loopStarted) {
     QCoreApplication::exit(0);
   }
 }
@@ -50,15 +49,6 @@ Window* OpenWindow(const WindowLayout& layout) {
     if (&window->layout() == &layout) return window;
   }
   return nullptr;
-}
-
-EndCheckGuard::EndCheckGuard() {
-  ++TheRegistry().guards;
-}
-
-EndCheckGuard::~EndCheckGuard() {
-  --TheRegistry().guards;
-  CheckProgramEnd();
 }
 
 int RunMessageLoop() {

@@ -14,17 +14,6 @@ void AddOpenWindow(Window& window);
 void RemoveOpenWindow(Window& window);
 bool IsWindowOpen(const Window* window);
 
-// While a guard lives (a window being loaded), the end check waits: a window
-// closed inside LoadWindow must not end the program that is about to get a
-// window again. The check runs when the last guard goes.
-class EndCheckGuard {
- public:
-  EndCheckGuard();
-  ~EndCheckGuard();
-  EndCheckGuard(const EndCheckGuard&) = delete;
-  EndCheckGuard& operator=(const EndCheckGuard&) = delete;
-};
-
 // Runs the message loop until the program's end and returns its exit code.
 // With no window open there is nothing to wait for: 0 at once.
 int RunMessageLoop();
