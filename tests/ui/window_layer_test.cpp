@@ -23,9 +23,10 @@ ControlRecord Control(ControlKind kind, std::string name, int x, int y, int w, i
   return Record(kind, name.c_str(), "", x, y, w, h);
 }
 
-ControlRecord TabStop(ControlKind kind, std::string name, int x, int y) {
+ControlRecord TabStop(ControlKind kind, std::string name, int x, int y, std::int32_t key = 0) {
   ControlRecord record = Control(kind, std::move(name), x, y, 60, 20);
   record.tabStop = true;
+  record.tabKey = key;
   return record;
 }
 
@@ -50,7 +51,7 @@ void OnCreated(Window& window) {
   seen.createdWhileVisible = window.isVisible();
   seen.controlsReadyAtCreated = window.control("a") && window.control("b") &&
                                 window.control("a")->isVisibleTo(&window) &&
-                                window.control("b")->isVisibleTo(&window);
+                                !window.control("hidden")->isVisibleTo(&window);
   window.setFocusTo("b");
 }
 
@@ -59,13 +60,16 @@ void CloseOnClick(Window& window) {
   seen.openInsideClickHandler = OpenWindow(window.layout()) == &window && window.isVisible();
 }
 
-// Two edit boxes and a button that closes its window.
+// Two edit boxes, a hidden one, and a button that closes its window.
 const WindowLayout& CreatedLayout() {
   static const WindowLayout layout = [] {
     WindowLayout l = SmallLayout();
     l.window.onCreated = OnCreated;
     l.controls.push_back(TabStop(ControlKind::EditBox, "a", 10, 10));
     l.controls.push_back(TabStop(ControlKind::EditBox, "b", 10, 40));
+    ControlRecord hidden = TabStop(ControlKind::EditBox, "hidden", 10, 70);
+    hidden.visible = false;
+    l.controls.push_back(hidden);
     ControlRecord button = TabStop(ControlKind::PushButton, "close", 10, 100);
     button.caption = "Close";
     button.onClicked = CloseOnClick;
@@ -104,14 +108,15 @@ const WindowLayout& BrokenLayout() {
   return layout;
 }
 
-// Tab stops of every kind that takes the focus, and controls that the order
-// skips (LoadTabWindow hides "hidden").
+// Tab stops with equal and unequal keys, and controls that the order skips.
 const WindowLayout& TabLayout() {
   static const WindowLayout layout = [] {
     WindowLayout l = SmallLayout();
     l.controls.push_back(TabStop(ControlKind::EditBox, "e1", 10, 10));
     l.controls.push_back(TabStop(ControlKind::EditBox, "e2", 10, 35));
-    l.controls.push_back(TabStop(ControlKind::EditBox, "hidden", 10, 60));
+    ControlRecord hidden = TabStop(ControlKind::EditBox, "hidden", 10, 60);
+    hidden.visible = false;
+    l.controls.push_back(hidden);
     ControlRecord disabled = TabStop(ControlKind::EditBox, "disabled", 10, 85);
     disabled.disabled = true;
     l.controls.push_back(disabled);
@@ -121,11 +126,12 @@ const WindowLayout& TabLayout() {
     ControlRecord label = TabStop(ControlKind::Label, "label", 10, 135);
     label.caption = "label";
     l.controls.push_back(label);
-    ControlRecord button = TabStop(ControlKind::PushButton, "button", 100, 10);
+    ControlRecord button = TabStop(ControlKind::PushButton, "button", 100, 10, -1);
     button.caption = "Go";
     l.controls.push_back(button);
     ControlRecord bar = Control(ControlKind::SeparatorBar, "bar", 100, 40, 100, 1);
     bar.tabStop = true;
+    bar.tabKey = 5;
     l.controls.push_back(bar);
     ControlRecord list = TabStop(ControlKind::DropDownList, "list", 100, 60);
     list.items = {"one", "two"};
@@ -171,14 +177,9 @@ const WindowLayout& ColouredLayout(bool withColour) {
   return layouts[withColour ? 1 : 0];
 }
 
-// The order the layout above gives: the stops in reverse layout order.
-const QStringList kTabCycle = {"list", "bar", "button", "e2", "e1"};
-
-Window* LoadTabWindow() {
-  Window* window = LoadAndWait(TabLayout());
-  if (window != nullptr) window->control("hidden")->hide();
-  return window;
-}
+// The order the layout above gives: key -1, then the key-0 stops in reverse
+// layout order, then key 5.
+const QStringList kTabCycle = {"button", "list", "e2", "e1", "bar"};
 
 // A window whose own handlers load another window, and the one they load.
 const WindowLayout& GuestLayout() {
@@ -508,7 +509,7 @@ class WindowLayerTest : public QObject {
   }
 
   void tabAndShiftTabWalkTheOrderAndWrapAround() {
-    Window* window = LoadTabWindow();
+    Window* window = LoadAndWait(TabLayout());
     QVERIFY(window);
     window->setFocusTo(kTabCycle.first().toStdString());
     QTRY_COMPARE(FocusName(), kTabCycle.first());
@@ -536,7 +537,7 @@ class WindowLayerTest : public QObject {
   }
 
   void reactivatedWindowGivesTheFocusBackToItsLastControl() {
-    Window* window = LoadTabWindow();
+    Window* window = LoadAndWait(TabLayout());
     QVERIFY(window);
     window->setFocusTo("e2");
     QTRY_COMPARE(FocusName(), QStringLiteral("e2"));

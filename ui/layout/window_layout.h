@@ -14,7 +14,7 @@ class Window;
 // The fixed description from which the window layer builds one window: the
 // window's own record and its control records in layout order. Among the
 // controls of one container the layout order is the stacking order (first on
-// top); the Tab order runs through it backwards, the last record first.
+// top); among Tab stops with equal keys the later record comes first.
 
 enum class ControlKind {
   EditBox,
@@ -56,8 +56,10 @@ struct ControlRecord {
   std::string name;       // unique in the window; the object name of the widget
   std::string container;  // name of a group box of the same window, or "" for the window
   int x = 0, y = 0, width = 0, height = 0;  // relative to the container
+  bool visible = true;
   bool disabled = false;
   bool tabStop = false;
+  std::int32_t tabKey = 0;
 
   std::string caption;             // labels, group boxes, buttons, link labels
   std::vector<std::string> items;  // drop-down lists, in order
@@ -84,7 +86,7 @@ struct ControlRecord {
   MouseDownHandler onLeftButtonDown = nullptr;
 };
 
-// Every window is centred on the screen and shown once it is built.
+// Every window is centred on the screen.
 struct WindowRecord {
   std::string title;
   int width = 0, height = 0;  // outer size; no border, so also the client size
@@ -92,6 +94,7 @@ struct WindowRecord {
   bool inTaskbar = true;
   bool escCloses = true;
   bool dragAnywhere = false;
+  bool visible = true;  // shown once it is built
   std::optional<Picture> background;
   Rgb backgroundColour;         // empty: the system's button-face colour
   std::optional<Picture> icon;  // empty: the program icon

@@ -118,11 +118,12 @@ void StackControls(Window& window, const std::vector<std::optional<std::size_t>>
   }
 }
 
-// Every control of the program's windows is visible from the start; they are
-// shown in creation order, last record first.
-void ShowControls(Window& window) {
-  const std::vector<QPointer<QWidget>>& controls = window.controls();
-  for (std::size_t i = controls.size(); i-- > 0;) controls[i]->setVisible(true);
+// Shown in creation order, last record first.
+void ShowVisibleControls(Window& window) {
+  const std::vector<ControlRecord>& records = window.layout().controls;
+  for (std::size_t i = records.size(); i-- > 0;) {
+    if (records[i].visible) window.controls()[i]->setVisible(true);
+  }
 }
 
 // Shows the window normal and active, then keeps the focus that the
@@ -163,7 +164,7 @@ bool LoadWindow(const WindowLayout& layout, Window* parent, bool modal) {
   if (!CreateControls(window, containers)) return false;
   StackControls(window, containers);
   InstallInputHandling(window);
-  ShowControls(window);
+  ShowVisibleControls(window);
   built.release();
 
   DispatchWaiting();
@@ -173,8 +174,8 @@ bool LoadWindow(const WindowLayout& layout, Window* parent, bool modal) {
   if (!alive || !IsWindowOpen(alive)) return true;
 
   if (modal) window.setWindowModality(Qt::ApplicationModal);
-  ShowAndActivate(window);
-  if (modal) RunModal(window);
+  if (layout.window.visible) ShowAndActivate(window);
+  if (modal && layout.window.visible) RunModal(window);
   return true;
 }
 

@@ -10,11 +10,16 @@
 namespace lumenquote {
 namespace {
 
-// Every record's index, in Tab order: the layout order backwards, as every
-// control has the same tab-order key.
+// Every record's index, in Tab order: key ascending, equal keys in reverse
+// layout order.
 std::vector<std::size_t> IndicesInTabOrder(const WindowLayout& layout) {
   std::vector<std::size_t> indices(layout.controls.size());
-  std::iota(indices.rbegin(), indices.rend(), std::size_t{0});
+  std::iota(indices.begin(), indices.end(), std::size_t{0});
+  std::sort(indices.begin(), indices.end(), [&](std::size_t a, std::size_t b) {
+    const std::int32_t keyA = layout.controls[a].tabKey;
+    const std::int32_t keyB = layout.controls[b].tabKey;
+    return keyA != keyB ? keyA < keyB : a > b;
+  });
   return indices;
 }
 
