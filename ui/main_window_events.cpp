@@ -1,6 +1,7 @@
 #include "ui/main_window_events.h"
 
 #include "engine/calculation.h"
+#include "engine/field_names.h"
 #include "ui/look/xp_look.h"
 #include "ui/window/window.h"
 #include "ui/window_fields_adapter.h"
@@ -15,7 +16,7 @@ constexpr std::int32_t kEnterKey = 13;
 
 void OnMainWindowCreated(Window& window) {
   SwitchOnXpLook();
-  window.setFocusTo("长");
+  window.setFocusTo(field_names::kLength);
 }
 
 void OnCloseButtonClicked(Window& window) {
@@ -32,7 +33,7 @@ void CalculateInMainWindow(Window& window) {
 }
 
 Reply OnLengthKeyDown(Window& window, std::int32_t keyCode, std::int32_t) {
-  if (keyCode == kEnterKey) window.setFocusTo("高");
+  if (keyCode == kEnterKey) window.setFocusTo(field_names::kHeight);
   return {};
 }
 
