@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <set>
 
+#include "tests/ui/ink_runs.h"
 #include "ui/controls/caption_label.h"
 #include "ui/controls/control_factory.h"
 #include "ui/controls/drop_down_list.h"
@@ -299,6 +301,90 @@ class ControlsTest : public QObject {
     const QString huge(40000, QLatin1Char('7'));
     box->setText(huge);
     QCOMPARE(box->text(), huge);
+  }
+
+  // A bold box strikes its text a second time a pixel to the right of where
+  // QLineEdit draws it once, whether the text fits or scrolls, left or centred;
+  // the caret stays one pixel wide and a selected text is struck twice too.
+  void editBoxStrikesBoldTextTwice_data() {
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("16 px, centred") << 16 << true << "0123";
+    QTest::newRow("14 px, left") << 14 << false << "2.88";
+    QTest::newRow("14 px, wider than the box") << 14 << false << "0123456789012345";
+    QTest::newRow("16 px, centred, wider than the box") << 16 << true << "01234567890";
+  }
+  void editBoxStrikesBoldTextTwice() {
+    QFETCH(int, pixels);
+    QFETCH(bool, centred);
+    QFETCH(QString, text);
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);  // a steady caret
+    const auto restore = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+
+    auto host = Host();
+    ControlRecord record = Record(ControlKind::EditBox, "长", QRect(10, 10, 64, 20));
+    record.textColour = 0xFF0000;
+    record.background = 0xFFFFFF;
+    record.font = Song(pixels, true);
+    record.align = centred ? Align::Centre : Align::Left;
+    auto* box = qobject_cast<QLineEdit*>(Shown(CreateControl(record, host.get())));
+    // The same box as Qt draws it, struck once.
+    auto* once = new QLineEdit(host.get());
+    once->setTextMargins(0, 0, 0, 0);
+    once->setAlignment(box->alignment());
+    once->setFont(box->font());
+    once->setPalette(box->palette());
+    once->setGeometry(10, 40, 64, 20);
+    once->show();
+    ShowHost(*host);
+    QVERIFY(QTest::qWaitForWindowActive(host.get()));
+    once->setFocus();  // no caret in the box yet
+    box->setText(text);
+    once->setText(text);
+
+    const int edge = EditBox::kEdgeHeight;
+    const QRect inside = box->rect().marginsRemoved(QMargins(edge, edge, edge, edge));
+    const QImage struck = box->grab().toImage();
+    const QImage single = once->grab().toImage();
+    const auto isRed = [](const QImage& image, int x, int y) {
+      return QColor(image.pixel(x, y)) == QColor(Qt::red);
+    };
+    QStringList wrong;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      // From the second column: the first may hold the strike of a glyph that
+      // the edge cuts off.
+      for (int x = inside.left() + 1; x <= inside.right(); ++x) {
+        const bool wanted = isRed(single, x, y) || isRed(single, x - 1, y);
+        if (isRed(struck, x, y) != wanted) wrong << QStringLiteral("(%1, %2)").arg(x).arg(y);
+      }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(", ")));
+    const InkRuns runs = CountInkRuns(struck, inside, Qt::red);
+    QVERIFY(runs.total > 10);
+    QCOMPARE(runs.onePixel, 0);
+
+    box->setFocus();
+    const QImage withCaret = box->grab().toImage();
+    std::set<int> caretColumns;
+    const QRect line = inside.adjusted(1, 1, -1, -1);  // the style's focus frame reaches in
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+      for (int x = line.left(); x <= line.right(); ++x) {
+        if (withCaret.pixel(x, y) != struck.pixel(x, y)) caretColumns.insert(x);
+      }
+    }
+    QCOMPARE(caretColumns.size(), std::size_t(1));
+
+    // In a colour of its own, told from the white of the box.
+    const QColor selectedText(0xFF, 0xFF, 0x00);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::HighlightedText, selectedText);
+    box->setPalette(colours);
+    box->selectAll();
+    const InkRuns selected = CountInkRuns(box->grab().toImage(), inside, selectedText);
+    QVERIFY(selected.total > 10);
+    QCOMPARE(selected.onePixel, 0);
   }
 
   // Line breaks in a caption draw as nothing: the caption with them paints

@@ -5,12 +5,15 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 #include <vector>
 
+#include "tests/ui/ink_runs.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/controls/caption_label.h"
+#include "ui/controls/edit_box.h"
 #include "ui/controls/group_box.h"
 #include "ui/controls/label.h"
 #include "ui/controls/link_label.h"
@@ -98,6 +101,19 @@ QColor BackgroundOf(QWidget* control) {
   if (auto* label = qobject_cast<Label*>(control)) return label->background();
   if (qobject_cast<LinkLabel*>(control) != nullptr) return Grab(control).pixelColor(1, 1);
   return {};
+}
+
+// Where a control draws its text: a group box's title strip, an edit box's
+// inside, a label's whole rectangle.
+QRect TextArea(QWidget* control) {
+  if (qobject_cast<GroupBox*>(control) != nullptr) {
+    return QRect(0, 0, control->width(), control->fontMetrics().height());
+  }
+  if (qobject_cast<QLineEdit*>(control) != nullptr) {
+    const int edge = EditBox::kEdgeHeight;
+    return control->rect().marginsRemoved(QMargins(edge, edge, edge, edge));
+  }
+  return control->rect();
 }
 
 }  // namespace
@@ -408,6 +424,55 @@ class MainWindowTest : public QObject {
     if (auto* box = qobject_cast<QLineEdit*>(control)) {
       QCOMPARE(int(box->alignment() & Qt::AlignHorizontal_Mask), align);
     }
+  }
+
+  // Bold 宋体 is struck twice, a pixel apart, so every stroke of it is at
+  // least two pixels wide: in typed and written edit box texts, labels and
+  // group box titles alike.
+  void boldSongStrokesAreTwoPixelsWide_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"长",      "高",      "控制卡",  "电源单价", "板单价", "边框单价", "龙骨",
+          "磁柱",    "报价",    "板长",    "板高",     "单元板", "边框长",   "边框高",
+          "龙骨长",  "龙骨数",  "磁吸",    "电源块数", "整屏长", "整屏高",   "整屏面积",
+          "成本",    "总价",    "利润",    "标签18",   "标签27", "标签17",   "透明标签14",
+          "分组框1", "分组框2", "分组框3", "分组框4"}) {
+      QTest::newRow(name) << name;
+    }
+  }
+  void boldSongStrokesAreTwoPixelsWide() {
+    QFETCH(QString, name);
+    FillExampleInputs();
+    Main()->setFocusTo("报价");
+    PressKey(Qt::Key_Return);
+    QVERIFY(Calculated());
+    // Every digit, typed at 16 pixels and written at 14.
+    Main()->setFocusTo("龙骨");
+    TypeText("0123456789");
+    Box("磁柱")->setText("0123456789");
+    Box("板长")->setText("0123456789");
+    Main()->setFocusTo("计算");  // no caret in the boxes looked at
+
+    QWidget* control = Control(name);
+    QVERIFY(control->font().bold());
+    const InkRuns runs = CountInkRuns(Grab(control), TextArea(control), TextColourOf(control));
+    QVERIFY(runs.total > 10);
+    QCOMPARE(runs.onePixel, 0);
+  }
+
+  // A regular text is struck once, as Qt draws it.
+  void regularSongIsDrawnOnce() {
+    QWidget* label = Control("标签5");
+    QVERIFY(!label->font().bold());
+    QImage drawn(label->size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+      QPainter painter(&drawn);
+      painter.setFont(label->font());
+      painter.setPen(Qt::black);
+      painter.drawText(drawn.rect(), Qt::AlignLeft | Qt::AlignVCenter, "单元板长(块)");
+    }
+    QCOMPARE(Grab(label), drawn);
   }
 
   // Where controls overlap, the earlier in the layout lies on top.

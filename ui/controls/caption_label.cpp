@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/controls/overstrike.h"
+
 namespace lumenquote {
 
 QString OneLineCaption(const QString& caption) {
@@ -32,8 +34,8 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
   painter.setClipRect(rect());
   // Qt::TextDontClip would let a long caption spill out; the clip above cuts it
   // at the edges instead, and no elision is wanted either.
-  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   OneLineCaption(caption_));
+  DrawStruckText(painter, rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                 OneLineCaption(caption_));
 }
 
 }  // namespace lumenquote

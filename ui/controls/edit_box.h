@@ -11,6 +11,10 @@ namespace lumenquote {
 // The box is never lower than one line of its font plus its edges: when it is
 // created or gets a font, a box that is too low grows downwards; its top edge,
 // left edge and width stay.
+//
+// A bold font is struck twice (see overstrike.h): QLineEdit draws the text,
+// its selection and the caret, and the box strikes the text once more, a pixel
+// to the right, where QLineEdit placed it.
 class EditBox : public QLineEdit {
   Q_OBJECT
  public:
@@ -25,9 +29,11 @@ class EditBox : public QLineEdit {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void GrowToFont();
+  void StrikeTextAgain();
 };
 
 }  // namespace lumenquote

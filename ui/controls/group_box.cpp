@@ -4,6 +4,8 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
+#include "ui/controls/overstrike.h"
+
 namespace lumenquote {
 
 GroupBox::GroupBox(const QString& title, const QColor& titleColour, const QColor& background,
@@ -33,6 +35,22 @@ void GroupBox::paintEvent(QPaintEvent*) {
     option.palette.setColor(QPalette::Base, background_);
   }
   painter.drawComplexControl(QStyle::CC_GroupBox, option);
+  if (IsOverstruck(font())) StrikeTitleAgain(painter, option);
+}
+
+// The style has drawn the frame and the title once; the second strike lands a
+// pixel to the right of it, drawn with the style's own label rectangle and
+// flags.
+void GroupBox::StrikeTitleAgain(QPainter& painter, const QStyleOptionGroupBox& option) {
+  if (option.text.isEmpty()) return;
+  const QRect label =
+      style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+  int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+  if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) {
+    flags |= Qt::TextHideMnemonic;
+  }
+  painter.setPen(option.palette.color(QPalette::WindowText));
+  painter.drawText(label.translated(kOverstrikeShift, 0), flags, option.text);
 }
 
 }  // namespace lumenquote

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+class QStyleOptionGroupBox;
+
 namespace lumenquote {
 
 // A group box that fills its whole rectangle with its background colour and
@@ -21,6 +23,8 @@ class GroupBox : public QGroupBox {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void StrikeTitleAgain(QPainter& painter, const QStyleOptionGroupBox& option);
+
   QColor titleColour_;
   QColor background_;
 };

@@ -9,6 +9,10 @@ void SubstituteSongFont() {
 }
 
 void SetUpProgramFonts(QApplication& app) {
+  // The Debian face has no bold: the controls strike its regular glyphs twice
+  // instead (overstrike.h), so Qt must not embolden them first. Qt reads this
+  // when it makes each font engine, so it holds for every font made from now.
+  qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
   SubstituteSongFont();
   QFont font(QStringLiteral("宋体"));
   font.setPixelSize(12);

@@ -8,9 +8,10 @@ namespace lumenquote {
 // font substitution.
 void SubstituteSongFont();
 
-// The program's fonts, set once the QApplication exists: the 宋体
-// substitution and the default GUI font, 宋体 at 12 pixels, drawn crisp
-// like every 宋体 control font.
+// The program's fonts, set once the QApplication exists and before any text
+// is drawn: the 宋体 substitution, no synthetic bold from Qt (bold 宋体 is
+// struck twice by the controls), and the default GUI font, 宋体 at 12 pixels,
+// drawn crisp like every 宋体 control font.
 void SetUpProgramFonts(QApplication& app);
 
 }  // namespace lumenquote
