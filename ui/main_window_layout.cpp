@@ -43,7 +43,7 @@ const std::string kSelection = "分组框3";
 const std::string kScreen = "分组框4";
 
 // ---- Row builders of the main window's own kinds (the shared ones are in
-// window/layout_rows.h), so that each control takes one line below. ----
+// layout/layout_rows.h), so that each control takes one line below. ----
 
 // Every edit box is a Tab stop. A box lower than one line of its font plus
 // its edges grows to that height (the edit-box kind sees to it).

@@ -51,6 +51,16 @@ FontSpec Song(int pixels, bool bold) {
   return FontSpec{FontFace::Song, pixels, bold};
 }
 
+// The module type list: eleven items, more than its dropped list shows.
+ControlRecord ModuleList() {
+  ControlRecord record = Record(ControlKind::DropDownList, "组合框1", QRect(117, 40, 107, 22));
+  record.items = {"P10单色",      "P10双色",     "P12.5单色",   "P16单色",
+                  "P16双色",      "室内5.0单色", "室内5.0双色", "室内3.75单色",
+                  "室内3.75双色", "室内3.0单色", "室内3.0双色"};
+  record.font = Song(14, false);
+  return record;
+}
+
 // A plain window in one known colour, to stand behind the controls.
 std::unique_ptr<QWidget> Host() {
   auto host = std::make_unique<QWidget>();
@@ -522,11 +532,7 @@ class ControlsTest : public QObject {
 
   void dropDownListDropsWithin160Pixels() {
     auto host = Host();
-    ControlRecord record = Record(ControlKind::DropDownList, "组合框1", QRect(117, 40, 107, 22));
-    record.items = {"P10单色",      "P10双色",     "P12.5单色",   "P16单色",
-                    "P16双色",      "室内5.0单色", "室内5.0双色", "室内3.75单色",
-                    "室内3.75双色", "室内3.0单色", "室内3.0双色"};
-    record.font = Song(14, false);
+    const ControlRecord record = ModuleList();
     auto* list = qobject_cast<DropDownList*>(Shown(CreateControl(record, host.get())));
     ShowHost(*host);
     list->showPopup();
@@ -553,11 +559,7 @@ class ControlsTest : public QObject {
     auto host = Host();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     host->move(screen.left() + 100, screen.bottom() - 100);
-    ControlRecord record = Record(ControlKind::DropDownList, "组合框1", QRect(117, 40, 107, 22));
-    record.items = {"P10单色",      "P10双色",     "P12.5单色",   "P16单色",
-                    "P16双色",      "室内5.0单色", "室内5.0双色", "室内3.75单色",
-                    "室内3.75双色", "室内3.0单色", "室内3.0双色"};
-    record.font = Song(14, false);
+    const ControlRecord record = ModuleList();
     auto* list = qobject_cast<DropDownList*>(Shown(CreateControl(record, host.get())));
     ShowHost(*host);
     const QPoint top = list->mapToGlobal(QPoint(0, 0));
