@@ -8,6 +8,7 @@ run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev libjpeg-dev
   fonts-arphic-gbsn00lp
+  qt6-translations-l10n
 )
 test_packages=(
   libgtest-dev libbenchmark-dev
