@@ -10,22 +10,27 @@
 namespace lumenquote {
 namespace {
 
-// Sees every mouse event of the program while the left button is held and
-// moves the window by the pointer's travel since the press. Under an X server
-// or the offscreen platform without a window manager that moves windows,
-// this is how a borderless window is dragged.
-class PointerFollower : public QObject {
+// Sees every mouse event of the program from the press until the left button
+// is released. It waits until the pointer has travelled far enough with the
+// button held, then hands the move to the window manager or, where there is
+// none that moves windows (a bare X server, the offscreen platform), moves
+// the window by the pointer's travel since the press itself.
+//
+// Waiting matters under a window manager: its move runs until the button
+// goes up, and one asked for after a quick click, whose release has already
+// come, would leave the window stuck to the pointer with no button held.
+class WindowDrag : public QObject {
  public:
-  PointerFollower(Window& window, QPoint pressGlobal)
+  WindowDrag(Window& window, QPoint pressGlobal)
       : QObject(&window), window_(&window), startPos_(window.pos()), pressGlobal_(pressGlobal) {
     qApp->installEventFilter(this);
     active_ = this;
   }
-  ~PointerFollower() override {
+  ~WindowDrag() override {
     if (active_ == this) active_ = nullptr;
   }
 
-  static PointerFollower* active() { return active_; }
+  static WindowDrag* active() { return active_; }
 
   void finish() {
     qApp->removeEventFilter(this);
@@ -45,13 +50,13 @@ class PointerFollower : public QObject {
           finish();
           return false;
         }
-        follow(mouse->globalPosition().toPoint());
+        onMove(mouse->globalPosition().toPoint());
         return true;
       }
       case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) return true;
-        follow(mouse->globalPosition().toPoint());
+        if (following_) follow(mouse->globalPosition().toPoint());
         finish();
         return true;
       }
@@ -64,23 +69,39 @@ class PointerFollower : public QObject {
   }
 
  private:
+  void onMove(QPoint global) {
+    if (following_) {
+      follow(global);
+      return;
+    }
+    if ((global - pressGlobal_).manhattanLength() < QApplication::startDragDistance()) return;
+    // The window catches up with the travel so far, so that a drag moves it
+    // by the pointer's whole travel whoever moves it from here.
+    follow(global);
+    QWindow* handle = window_ ? window_->windowHandle() : nullptr;
+    if (handle != nullptr && handle->startSystemMove()) {
+      finish();  // the window manager has the pointer until the release
+      return;
+    }
+    following_ = true;
+  }
+
   void follow(QPoint global) {
     if (window_) window_->move(startPos_ + (global - pressGlobal_));
   }
 
-  static inline PointerFollower* active_ = nullptr;
+  static inline WindowDrag* active_ = nullptr;
   QPointer<Window> window_;
   QPoint startPos_;
   QPoint pressGlobal_;
+  bool following_ = false;
 };
 
 }  // namespace
 
 void StartWindowDrag(Window& window, QPoint pressGlobal) {
-  if (PointerFollower* previous = PointerFollower::active()) previous->finish();
-  QWindow* handle = window.windowHandle();
-  if (handle != nullptr && handle->startSystemMove()) return;
-  new PointerFollower(window, pressGlobal);
+  if (WindowDrag* previous = WindowDrag::active()) previous->finish();
+  new WindowDrag(window, pressGlobal);
 }
 
 }  // namespace lumenquote
