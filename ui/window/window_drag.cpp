@@ -11,14 +11,19 @@ namespace lumenquote {
 namespace {
 
 // Sees every mouse event of the program from the press until the left button
-// is released. It waits until the pointer has travelled far enough with the
-// button held, then hands the move to the window manager or, where there is
-// none that moves windows (a bare X server, the offscreen platform), moves
-// the window by the pointer's travel since the press itself.
+// is released. Nothing moves until the pointer has gone the drag distance
+// with the button held. Then the window follows the pointer, by its travel
+// since the press, and as soon as the window system has placed the window
+// there, the move is handed to the window manager where there is one (a
+// bare X server and the offscreen platform have none that moves windows).
 //
-// Waiting matters under a window manager: its move runs until the button
-// goes up, and one asked for after a quick click, whose release has already
-// come, would leave the window stuck to the pointer with no button held.
+// Under a window manager the order matters. Its move runs until the button
+// goes up, and one asked for before a release that it does not get (a quick
+// click, whose release comes before the manager takes the pointer) leaves
+// the window stuck to the pointer with no button held. And the manager moves
+// the window from where it has it at the request, by the pointer's travel
+// from the request on: asked for before the window has caught up, it would
+// drop the travel so far.
 class WindowDrag : public QObject {
  public:
   WindowDrag(Window& window, QPoint pressGlobal)
@@ -60,6 +65,10 @@ class WindowDrag : public QObject {
         finish();
         return true;
       }
+      case QEvent::Move:
+        // The window system's word that the window is where it was moved.
+        if (watched == window_ && handOverPending_ && event->spontaneous()) handOver();
+        return false;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
         return true;  // other buttons while dragging do nothing
@@ -70,20 +79,18 @@ class WindowDrag : public QObject {
 
  private:
   void onMove(QPoint global) {
-    if (following_) {
-      follow(global);
-      return;
+    if (!following_) {
+      if ((global - pressGlobal_).manhattanLength() < QApplication::startDragDistance()) return;
+      following_ = true;
+      handOverPending_ = true;
     }
-    if ((global - pressGlobal_).manhattanLength() < QApplication::startDragDistance()) return;
-    // The window catches up with the travel so far, so that a drag moves it
-    // by the pointer's whole travel whoever moves it from here.
     follow(global);
+  }
+
+  void handOver() {
+    handOverPending_ = false;
     QWindow* handle = window_ ? window_->windowHandle() : nullptr;
-    if (handle != nullptr && handle->startSystemMove()) {
-      finish();  // the window manager has the pointer until the release
-      return;
-    }
-    following_ = true;
+    if (handle != nullptr && handle->startSystemMove()) finish();
   }
 
   void follow(QPoint global) {
@@ -95,6 +102,7 @@ class WindowDrag : public QObject {
   QPoint startPos_;
   QPoint pressGlobal_;
   bool following_ = false;
+  bool handOverPending_ = false;
 };
 
 }  // namespace
