@@ -8,11 +8,12 @@ run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev libjpeg-dev
   fonts-arphic-gbsn00lp
+  qt6-translations-l10n
 )
 test_packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils openbox
   binutils-mingw-w64-x86-64
   clang-format-14
   time

@@ -1,22 +1,35 @@
 # Shared by the end-to-end scripts: sourced as
 #   source x_session.sh "$@"
-# with "$@" the program to start. Runs the rest of the script on its own
-# 1024x768 X server, starts the program and waits for its first window.
+# with "$@" the script's arguments, [--openbox] <program>. Runs the rest of
+# the script on its own 1024x768 X server, with no window manager or, with
+# --openbox, under openbox once it manages the screen; then starts the program
+# and waits for its first window.
 #   $pid     the program's process
 #   $main    its first visible window
 #   $limit   seconds for each wait
 
 if [ "${1:-}" != "--inside" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$1"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$@"
 fi
-program="$2"
+shift
+window_manager=""
+if [ "${1:-}" = "--openbox" ]; then
+  window_manager=openbox
+  shift
+fi
+program="$1"
 limit=10
+pid=""
+wm_pid=""
 
 fail() {
   echo "FAIL: $*" >&2
   kill "$pid" 2>/dev/null || true
   exit 1
 }
+
+# The window manager goes with the script, whatever way it ends.
+trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; true' EXIT
 
 # "x y width height" of a window.
 geometry() {
@@ -53,6 +66,17 @@ expect_exit_code_0() {
   set -e
   [ "$code" -eq 0 ] || fail "exit code $code, expected 0"
 }
+
+# A window manager manages the screen once it has named itself on the root
+# window.
+window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+if [ -n "$window_manager" ]; then
+  "$window_manager" --sm-disable >/dev/null 2>&1 &
+  wm_pid=$!
+  wait_until window_manager_ready || fail "$window_manager did not manage the screen within ${limit} s"
+  echo "under $window_manager"
+fi
 
 "$program" &
 pid=$!

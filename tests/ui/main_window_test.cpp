@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QtTest>
@@ -19,7 +20,8 @@
 #include "ui/controls/link_label.h"
 #include "ui/main_window_layout.h"
 #include "ui/pictures/picture.h"
-#include "ui/window/program_fonts.h"
+#include "ui/window/qt_translation.h"
+#include "ui/window/run_program.h"
 #include "ui/window/window.h"
 
 namespace lumenquote {
@@ -74,6 +76,19 @@ bool Calculated() {
   return Box("板长")->text() == "15" && Note() == kNote;
 }
 
+// Turns the mouse wheel by `notches` (down when negative) with the pointer
+// over the middle of `widget`, through its window as the platform would.
+void TurnWheelOver(QWidget* widget, int notches) {
+  QWidget* window = widget->window();
+  const QPoint middle = widget->rect().center();
+  for (int turned = 0; turned < std::abs(notches); ++turned) {
+    QWheelEvent wheel(widget->mapTo(window, middle), widget->mapToGlobal(middle), QPoint(),
+                      QPoint(0, notches < 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->windowHandle(), &wheel);
+  }
+}
+
 QImage Grab(QWidget* widget) {
   return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -122,8 +137,9 @@ class MainWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() {
-    // As the program starts: 宋体 served by the Debian face, 12 px by default.
-    SetUpProgramFonts(*qApp);
+    // As the program starts: 宋体 served by the Debian face, 12 px by default,
+    // Qt's own texts in Chinese.
+    SetUpProgram(*qApp);
   }
 
   void init() { QVERIFY(LoadAndWait(MainWindowLayout())); }
@@ -511,6 +527,54 @@ class MainWindowTest : public QObject {
     QCOMPARE(frameList->currentIndex(), 0);
     QVERIFY(!typeList->isEditable() && !frameList->isEditable());
     QCOMPARE(qobject_cast<QGroupBox*>(Control("分组框1"))->title(), "村料计算");
+  }
+
+  // The wheel turns a list only while the list has the keyboard focus.
+  void wheelTurnsOnlyTheFocusedList_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("list");  // under the pointer
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("caret in 长, over 组合框1") << "长"
+                                               << "组合框1" << -2 << "P10单色";
+    QTest::newRow("caret in 长, over 组合框2") << "长"
+                                               << "组合框2" << -2 << "40mm";
+    QTest::newRow("组合框2 focused, over 组合框1") << "组合框2"
+                                                   << "组合框1" << -2 << "P10单色";
+    QTest::newRow("组合框1 focused, down") << "组合框1"
+                                           << "组合框1" << -2 << "P12.5单色";
+    QTest::newRow("组合框2 focused, down") << "组合框2"
+                                           << "组合框2" << -2 << "50mm";
+    QTest::newRow("组合框1 focused, up at the first") << "组合框1"
+                                                      << "组合框1" << 1 << "P10单色";
+  }
+
+  void wheelTurnsOnlyTheFocusedList() {
+    QFETCH(QString, focus);
+    QFETCH(QString, list);
+    QFETCH(int, notches);
+    QFETCH(QString, shown);
+    Main()->setFocusTo(focus.toStdString());
+    QTRY_COMPARE(FocusName(), focus);
+    TurnWheelOver(Control(list), notches);
+    QCOMPARE(qobject_cast<QComboBox*>(Control(list))->currentText(), shown);
+    QCOMPARE(FocusName(), focus);
+    for (const char* other : {"组合框1", "组合框2"}) {
+      if (other != list) QCOMPARE(qobject_cast<QComboBox*>(Control(other))->currentIndex(), 0);
+    }
+  }
+
+  // Qt's own texts speak Chinese after start-up, as the program's do.
+  void editBoxContextMenuIsInChinese() {
+    if (!QFile::exists(QtTranslationsFolder() + "/qtbase_zh_CN.qm"))
+      QSKIP("Qt's Chinese translation is not installed (qt6-translations-l10n)");
+    const std::unique_ptr<QMenu> menu(Box("长")->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+      if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
+    }
+    QCOMPARE(texts, QStringList({"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除",
+                                 "全选"}));
   }
 
   void picturesAndFramesShow() {

@@ -187,6 +187,43 @@ class WindowInputTest : public QObject {
     QCOMPARE(window->pos(), start + QPoint(-30, 15));
   }
 
+  // The window moves only once the pointer has gone the drag distance with the
+  // button held, and then by the whole travel since the press; a click that
+  // does not move leaves it where it is, with nothing following the pointer.
+  void windowMovesOnlyAfterTheDragDistance_data() {
+    QTest::addColumn<QString>("target");  // empty: the window's background
+    QTest::newRow("background") << "";
+    QTest::newRow("label") << "label";
+    QTest::newRow("group box") << "group";
+  }
+
+  void windowMovesOnlyAfterTheDragDistance() {
+    QFETCH(QString, target);
+    Window* window = LoadAndWait(DragAnywhereLayout());
+    QVERIFY(window);
+    QWidget* widget = target.isEmpty() ? window : window->control(target.toStdString());
+    QVERIFY(widget);
+    const QPoint at = target.isEmpty() ? QPoint(150, 250) : QPoint(5, 5);
+    const QPoint start = window->pos();
+    const int distance = QApplication::startDragDistance();
+    QVERIFY(distance > 1);
+
+    // A click where the press and the release come at once.
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(widget, at + QPoint(40, 30));
+    QCOMPARE(window->pos(), start);
+
+    // A press that wanders less than the drag distance, then goes on.
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(widget, at + QPoint(distance - 1, 0));
+    QCOMPARE(window->pos(), start);
+    QTest::mouseMove(widget, at + QPoint(distance + 5, 7));
+    QCOMPARE(window->pos(), start + QPoint(distance + 5, 7));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(window->pos(), start + QPoint(distance + 5, 7));
+    QVERIFY(presses.isEmpty());  // every press was the drag's
+  }
+
   void clicksOfBothButtonKindsReachTheirHandler() {
     Window* window = LoadAndWait(DragAnywhereLayout());
     QVERIFY(window);

@@ -4,6 +4,7 @@
 // window's own focus.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/layout/layout_rows.h"
 #include "ui/pictures/picture.h"
+#include "ui/window/qt_translation.h"
 #include "ui/window/run_program.h"
 #include "ui/window/window.h"
 #include "ui/window/window_registry.h"
@@ -479,7 +481,7 @@ class WindowLayerTest : public QObject {
   }
 
   void startWindowThatCannotBeBuiltShowsTheErrorBoxAndGivesMinusOne() {
-    QString title, text;
+    QString title, text, okText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool windowShown = false;
@@ -493,6 +495,7 @@ class WindowLayerTest : public QObject {
         text = box->text();
         icon = box->icon();
         buttons = box->standardButtons();
+        okText = box->button(QMessageBox::Ok)->text();
         ownerless = box->parentWidget() == nullptr;
         box->button(QMessageBox::Ok)->click();
         return true;
@@ -504,6 +507,8 @@ class WindowLayerTest : public QObject {
     QCOMPARE(text, QStringLiteral("运行时出错!\n\n错误信息：载入启动窗口失败\n"));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // Qt's own button text is Chinese too, where Qt's translation is installed.
+    if (QFile::exists(QtTranslationsFolder() + "/qtbase_zh_CN.qm")) QCOMPARE(okText, "确定");
     QVERIFY(ownerless);
     QVERIFY(!windowShown);
   }

@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QScreen>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace lumenquote {
@@ -110,6 +111,17 @@ void DropDownList::changeEvent(QEvent* event) {
     resize(width(), sizeHint().height());
     FitDroppedList();
   }
+}
+
+void DropDownList::wheelEvent(QWheelEvent* event) {
+  // Qt turns the items of whichever box is under the pointer; the program's
+  // lists leave a turn alone unless they have the focus, which keeps the
+  // pointer resting over a list from changing it while typing elsewhere.
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QComboBox::wheelEvent(event);
 }
 
 }  // namespace lumenquote

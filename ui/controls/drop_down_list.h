@@ -11,6 +11,8 @@ namespace lumenquote {
 // closed box takes the height its font requires and the dropped list reaches
 // at most 160 pixels below the box's top edge. The dropped list scrolls
 // vertically, with rows one pixel taller than the standard rows of its font.
+// The mouse wheel steps through the items only while the box has the keyboard
+// focus: a turn over a box that lacks it belongs to the focused control.
 class DropDownList : public QComboBox {
   Q_OBJECT
  public:
@@ -28,6 +30,7 @@ class DropDownList : public QComboBox {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void ShareFontWithList();

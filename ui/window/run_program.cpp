@@ -5,6 +5,7 @@
 
 #include "ui/pictures/picture.h"
 #include "ui/window/program_fonts.h"
+#include "ui/window/qt_translation.h"
 #include "ui/window/window.h"
 #include "ui/window/window_registry.h"
 
@@ -27,16 +28,20 @@ void ShowStartupError(const QString& message) {
   box.exec();
 }
 
-int RunProgram(QApplication& app, const WindowLayout& startWindow) {
+void SetUpProgram(QApplication& app) {
   // Round to nearest, every exception masked; nothing changes it later, and
   // the calculation relies on it (infinities and NaN instead of traps).
   std::fesetenv(FE_DFL_ENV);
   SetUpProgramFonts(app);
   SetUpIdentity(app);
+  InstallQtChineseTranslation(app, QtTranslationsFolder());
   // The program ends when its last window goes (the registry of open
   // windows), not when Qt thinks the last window closed.
   app.setQuitOnLastWindowClosed(false);
+}
 
+int RunProgram(QApplication& app, const WindowLayout& startWindow) {
+  SetUpProgram(app);
   // The layouts are built in code, so there is no layout data that could
   // fail to be read at this point.
   if (!LoadWindow(startWindow)) {
