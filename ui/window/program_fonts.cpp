@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include "ui/controls/fonts.h"
+
 namespace lumenquote {
 
 void SubstituteSongFont() {
@@ -10,7 +12,8 @@ void SubstituteSongFont() {
 
 void SetUpProgramFonts(QApplication& app) {
   SubstituteSongFont();
-  QFont font(QStringLiteral("宋体"));
+  // Made under the face's own name, as the 宋体 control fonts are.
+  QFont font(SongFamily());
   font.setPixelSize(12);
   // Without antialiasing, as the 宋体 control fonts: black text stays black.
   font.setStyleStrategy(QFont::NoAntialias);
