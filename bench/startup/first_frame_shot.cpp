@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "ui/main_window_layout.h"
+#include "ui/window/program_fonts.h"
 #include "ui/window/run_program.h"
 
 namespace {
@@ -80,9 +81,11 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s FILE.png | --compare A.png B.png\n", argv[0]);
     return 2;
   }
+  lumenquote::FontConfigurationLoader fontConfiguration;
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QApplication app(qtArgc, qtArgv);
+  fontConfiguration.Finish();
   FirstFrameShot shot(QString::fromLocal8Bit(argv[1]));
   return lumenquote::RunProgram(app, lumenquote::MainWindowLayout());
 }

@@ -1,6 +1,9 @@
 #include "ui/window/program_fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFont>
+#include <system_error>
 
 #include "ui/controls/fonts.h"
 
@@ -18,6 +21,25 @@ void SetUpProgramFonts(QApplication& app) {
   // Without antialiasing, as the 宋体 control fonts: black text stays black.
   font.setStyleStrategy(QFont::NoAntialias);
   app.setFont(font);
+}
+
+FontConfigurationLoader::FontConfigurationLoader() {
+  try {
+    // FcInit may be called from any thread; Qt's own call later finds the
+    // configuration loaded and returns at once. Should it fail, Qt tries
+    // again itself.
+    thread_ = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: Qt loads the configuration when it first needs it.
+  }
+}
+
+FontConfigurationLoader::~FontConfigurationLoader() {
+  Finish();
+}
+
+void FontConfigurationLoader::Finish() {
+  if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace lumenquote
