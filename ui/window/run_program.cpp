@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <cfenv>
 
+#include "ui/pictures/decoded_ahead.h"
 #include "ui/pictures/picture.h"
 #include "ui/window/program_fonts.h"
 #include "ui/window/window.h"
@@ -18,6 +19,17 @@ void SetUpIdentity(QApplication& app) {
   app.setWindowIcon(ProgramIcon());
 }
 
+// A window's large pictures: its background and its picture boxes' pictures.
+std::vector<Picture> LargePictures(const WindowLayout& layout) {
+  std::vector<Picture> pictures;
+  if (layout.window.background) pictures.push_back(*layout.window.background);
+  for (const ControlRecord& record : layout.controls) {
+    if (record.kind == ControlKind::PictureBox && record.picture)
+      pictures.push_back(*record.picture);
+  }
+  return pictures;
+}
+
 }  // namespace
 
 void ShowStartupError(const QString& message) {
@@ -31,6 +43,9 @@ int RunProgram(QApplication& app, const WindowLayout& startWindow) {
   // Round to nearest, every exception masked; nothing changes it later, and
   // the calculation relies on it (infinities and NaN instead of traps).
   std::fesetenv(FE_DFL_ENV);
+  // The start window's large pictures decode on threads of their own while
+  // the window is built.
+  DecodeAhead(LargePictures(startWindow));
   SetUpProgramFonts(app);
   SetUpIdentity(app);
   // The program ends when its last window goes (the registry of open
