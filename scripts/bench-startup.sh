@@ -3,9 +3,10 @@
 # and peak memory of the program, side by side with two yardsticks on the
 # same Xvfb server, runs interleaved, medians compared:
 #   minimal Qt  an empty frameless 800x520 Qt Widgets window;
-#   same text   the same window showing the main window's texts as plain
-#               QLabels at their controls' places, in the program's fonts
-#               (what any window with these texts pays for its fonts).
+#   same text   the same window showing the main window's texts (captions,
+#               the lists' shown items) as plain QLabels at their controls'
+#               places, in the program's fonts (what any window with
+#               these texts pays for its fonts).
 # Aim: at most 1.10x the same-text window in both.
 #   scripts/bench-startup.sh [runs]     (20 by default)
 set -euo pipefail

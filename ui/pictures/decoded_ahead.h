@@ -8,13 +8,13 @@
 
 namespace lumenquote {
 
-// Start-up decodes its large pictures (the start window's background and
-// banner) off the main thread, while the main thread builds the window: each
-// picture asked for here is decoded for the screen on a thread of its own,
-// and the next DecodeForScreen of it takes that result, waiting for it if it
-// is not ready yet. Later decodings of the same picture are done on the spot
-// again. Call only once the QApplication exists. Where no thread can be had,
-// the picture is simply decoded on the spot when it is needed.
+// Decoding ahead: each picture asked for here is decoded for the screen on a
+// thread of its own, and the next DecodeForScreen of it takes that result,
+// waiting for it if it is not ready yet; later decodings of the same picture
+// are done on the spot again. Start-up asks for the start window's large
+// pictures (its background and banner), so that they decode while the main
+// thread builds the window. Call only once the QApplication exists. Where no
+// thread can be had, the picture is decoded on the spot when it is needed.
 void DecodeAhead(const std::vector<Picture>& pictures);
 
 // The result of a decoding started by DecodeAhead for `picture`, taken out
