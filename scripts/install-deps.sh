@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libjpeg-dev
+  qt6-base-dev libjpeg-dev libfontconfig-dev
   fonts-arphic-gbsn00lp
   qt6-translations-l10n
 )

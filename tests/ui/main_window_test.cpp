@@ -432,7 +432,7 @@ class MainWindowTest : public QObject {
     QFETCH(int, align);
     QWidget* control = Control(name);
     QVERIFY(control != nullptr);
-    QCOMPARE(control->font().family(), QStringLiteral("宋体"));
+    QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("AR PL SungtiL GB"));
     QCOMPARE(control->font().pixelSize(), pixels);
     QCOMPARE(control->font().bold(), bold);
     if (text.isValid()) QCOMPARE(TextColourOf(control), text);

@@ -9,6 +9,7 @@
 #include <jpeglib.h>
 
 #include "ui/pictures/background_painter.h"
+#include "ui/pictures/decoded_ahead.h"
 #include "ui/pictures/icon_file.h"
 #include "ui/pictures/picture.h"
 #include "ui/pictures/picture_box.h"
@@ -126,6 +127,7 @@ class PicturesTest : public QObject {
   void backgroundWithoutPictureFillsFallback();
   void windowBackgroundDecodesOnFirstPaint();
   void pictureBoxShowsPictureOverButtonFace();
+  void picturesDecodedAheadAreHandedOverOnce();
 };
 
 void PicturesTest::embeddedJpegsDecodeAtTheirSizes_data() {
@@ -436,6 +438,30 @@ void PicturesTest::pictureBoxShowsPictureOverButtonFace() {
   empty.resize(20, 10);
   QVERIFY(!empty.hasPicture());
   QCOMPARE(empty.grab().toImage().pixel(10, 5), face);
+}
+
+// A decoding started ahead gives the owner the same pixels as one on the
+// spot, and is handed over once: the next owner decodes anew, and asking for
+// a picture twice before it is taken starts one decoding.
+void PicturesTest::picturesDecodedAheadAreHandedOverOnce() {
+  const QImage background = *DecodeForScreenNow(Picture::MainWindowBackground);
+  const QImage banner = *DecodeForScreenNow(Picture::Banner);
+  DecodeAhead({Picture::MainWindowBackground, Picture::Banner, Picture::MainWindowBackground});
+
+  const std::optional<QImage> first = DecodeForScreen(Picture::Banner);
+  QVERIFY(first.has_value());
+  QCOMPARE(*first, banner);
+  QVERIFY(!TakeDecodedAhead(Picture::Banner).has_value());
+  WindowBackground window(Picture::MainWindowBackground);
+  QImage client(800, 520, QImage::Format_RGB32);
+  {
+    QPainter painter(&client);
+    window.Paint(painter, client.size(), client.rect(), Qt::black);
+  }
+  QVERIFY(window.decoded() != nullptr);
+  QCOMPARE(*window.decoded(), background);
+  QVERIFY(!TakeDecodedAhead(Picture::MainWindowBackground).has_value());
+  QCOMPARE(*DecodeForScreen(Picture::Banner), banner);
 }
 
 QTEST_MAIN(PicturesTest)

@@ -14,24 +14,28 @@ QFont Pinned(QFont font) {
   return font;
 }
 
-// 宋体 is served either by a substitution the program sets at start-up or by
-// a font of that name. The substitution is asked first: it is a table look-up,
-// while hasFamily has fontconfig resolve the name as an alias on every call.
-bool SongAvailable() {
-  return !QFont::substitutes(kSongFamily).isEmpty() || QFontDatabase::hasFamily(kSongFamily);
-}
-
 }  // namespace
+
+// A font asked for as 宋体 has Qt look the name up in fontconfig, find no such
+// family and go through its fallbacks before it reaches the substitute; a font
+// made under the substitute's own family name finds the face at once. The
+// substitution is asked first: it is a table look-up, while hasFamily has
+// fontconfig resolve the name as an alias on every call.
+QString SongFamily() {
+  const QStringList substitutes = QFont::substitutes(kSongFamily);
+  if (!substitutes.isEmpty()) return substitutes.front();
+  return QFontDatabase::hasFamily(kSongFamily) ? kSongFamily : QString();
+}
 
 QFont DefaultGuiFont() {
   return Pinned(QApplication::font());
 }
 
 QFont ControlFont(const FontSpec& spec) {
-  if (spec.face != FontFace::Song || spec.pixelHeight <= 0 || !SongAvailable()) {
-    return DefaultGuiFont();
-  }
-  QFont font(kSongFamily);
+  if (spec.face != FontFace::Song || spec.pixelHeight <= 0) return DefaultGuiFont();
+  const QString family = SongFamily();
+  if (family.isEmpty()) return DefaultGuiFont();
+  QFont font(family);
   font.setPixelSize(spec.pixelHeight);
   font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
   font.setItalic(false);

@@ -15,6 +15,11 @@ namespace lumenquote {
 // title font, say).
 QFont ControlFont(const FontSpec& spec);
 
+// The family under which 宋体 fonts are made: the face that the program's 宋体
+// substitution names, else 宋体 itself where a font of that name exists, else
+// empty (no 宋体 to be had).
+QString SongFamily();
+
 // The default GUI font, with every property marked as set.
 QFont DefaultGuiFont();
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPixmap>
 
+#include "ui/pictures/decoded_ahead.h"
 #include "ui/pictures/icon_file.h"
 
 namespace lumenquote {
@@ -78,7 +79,14 @@ std::optional<QImage> DecodePicture(QByteArrayView bytes) {
 
 std::optional<QImage> DecodeForScreen(std::optional<Picture> picture) {
   if (!picture) return std::nullopt;
-  std::optional<QImage> image = DecodePicture(PictureBytes(*picture));
+  if (std::optional<std::optional<QImage>> ahead = TakeDecodedAhead(*picture)) {
+    return std::move(*ahead);
+  }
+  return DecodeForScreenNow(*picture);
+}
+
+std::optional<QImage> DecodeForScreenNow(Picture picture) {
+  std::optional<QImage> image = DecodePicture(PictureBytes(picture));
   if (!image) return std::nullopt;
   return image->convertToFormat(image->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                          : QImage::Format_RGB32);

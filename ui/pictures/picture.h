@@ -32,8 +32,12 @@ std::optional<QImage> DecodePicture(QByteArrayView bytes);
 // An embedded picture decoded once for an owner to keep and paint: the
 // decoded pixels unchanged, held in the 32-bit form the screen takes (RGB32,
 // ARGB32 premultiplied for the icon), so that painting only copies them. An
-// empty slot or a failed decoding gives no picture.
+// empty slot or a failed decoding gives no picture. A decoding started ahead
+// for the picture (DecodeAhead) is taken instead of decoding again.
 std::optional<QImage> DecodeForScreen(std::optional<Picture> picture);
+
+// The same, decoded on the calling thread whatever was started ahead.
+std::optional<QImage> DecodeForScreenNow(Picture picture);
 
 // The program icon, from the embedded icon file: its one 32 x 32 image,
 // which the platform shrinks where a small icon shows. Null if the embedded

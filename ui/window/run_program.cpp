@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <cfenv>
 
+#include "ui/pictures/decoded_ahead.h"
 #include "ui/pictures/picture.h"
 #include "ui/window/program_fonts.h"
 #include "ui/window/qt_translation.h"
@@ -17,6 +18,17 @@ void SetUpIdentity(QApplication& app) {
   app.setOrganizationName(QStringLiteral("Varonske"));
   app.setApplicationVersion(QStringLiteral(LUMENQUOTE_VERSION));
   app.setWindowIcon(ProgramIcon());
+}
+
+// A window's large pictures: its background and its picture boxes' pictures.
+std::vector<Picture> LargePictures(const WindowLayout& layout) {
+  std::vector<Picture> pictures;
+  if (layout.window.background) pictures.push_back(*layout.window.background);
+  for (const ControlRecord& record : layout.controls) {
+    if (record.kind == ControlKind::PictureBox && record.picture)
+      pictures.push_back(*record.picture);
+  }
+  return pictures;
 }
 
 }  // namespace
@@ -41,6 +53,9 @@ void SetUpProgram(QApplication& app) {
 }
 
 int RunProgram(QApplication& app, const WindowLayout& startWindow) {
+  // The start window's large pictures decode on threads of their own while
+  // the program sets up and the window is built.
+  DecodeAhead(LargePictures(startWindow));
   SetUpProgram(app);
   // The layouts are built in code, so there is no layout data that could
   // fail to be read at this point.
